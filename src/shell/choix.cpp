@@ -1,0 +1,64 @@
+// Number selection and the key poll.
+#include "shell/choix.h"
+
+#include "drawing/pointeurs.h"
+#include "platform/systeme.h"
+#include "shell/jeu.h"
+#include "text/nombres.h"
+
+namespace tavlo {
+namespace {
+
+std::int16_t serie = 0;
+
+void compte(std::int16_t n) {
+  const bool avant = etataffichage.surbrillance;
+  if (n == NOMBRELIENS) {
+    serie = static_cast<std::int16_t>(borne(serie + 1, 1, SERIELIENS));
+    if (serie == SERIELIENS) etataffichage.surbrillance = true;
+  } else {
+    serie = 0;
+    etataffichage.surbrillance = false;
+  }
+  if (etataffichage.surbrillance != avant) jeu().aredessiner = true;
+}
+
+void montrechiffre() {
+  pointeurs().etat.chiffre = jeu().chiffre;
+  choisitpointeur();
+}
+
+// The first digit key 0..6 from base that counts.
+bool premiere(std::int32_t base) {
+  Systeme& s = systeme();
+  for (std::int16_t k = 0; k <= 6; ++k)
+    if (s.touche(base + k)) {
+      choisit(k, true);
+      return true;
+    }
+  return false;
+}
+
+}  // namespace
+
+std::int16_t serieliens() { return serie; }
+
+void choisit(std::int16_t n, bool clavier) {
+  if (n < 0 || n > 6) return;
+  Jeu& j = jeu();
+  const std::int16_t avant = j.chiffre;
+  j.chiffre = n;
+  if (!clavier || avant != n) j.aredessiner = true;
+  compte(n);
+  montrechiffre();
+}
+
+void touches() {
+  premiere(TOUCHE_0);
+  premiere(TOUCHE_PAVE0);
+  if (systeme().touche(TOUCHE_TAB))
+    choisit(static_cast<std::int16_t>(jeu().chiffre >= 6 || jeu().chiffre < 1 ? 1 : jeu().chiffre + 1),
+            true);
+}
+
+}  // namespace tavlo
