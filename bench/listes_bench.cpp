@@ -16,20 +16,28 @@ namespace {
 using namespace tavlo;
 
 // Keys in random order, with a few repeated in another case, as a file
-// edited by hand might hold them.
-std::string fichierlong() {
-  static const std::string chemin = [] {
-    const std::filesystem::path p =
-        std::filesystem::temp_directory_path() / ("tavlo-listes-bench-" + std::to_string(::getpid()) + ".txt");
-    std::ofstream f(p, std::ios::binary);
+// edited by hand might hold them. Written once, removed at exit.
+struct FichierLong {
+  FichierLong() {
+    std::ofstream f(chemin, std::ios::binary);
     std::mt19937 hasard(7);
     for (int i = 0; i < 50000; ++i) {
       const unsigned k = hasard() % 40000;
       f << (k % 7 == 0 ? "GV" : "gv") << k << "=" << hasard() << ",12,3\r\n";
     }
-    return p.string();
-  }();
-  return chemin;
+  }
+  ~FichierLong() {
+    std::error_code ec;
+    std::filesystem::remove(chemin, ec);
+  }
+  const std::string chemin = (std::filesystem::temp_directory_path() /
+                              ("tavlo-listes-bench-" + std::to_string(::getpid()) + ".txt"))
+                                 .string();
+};
+
+std::string fichierlong() {
+  static const FichierLong f;
+  return f.chemin;
 }
 
 void BM_ChargeLong(benchmark::State& etat) {
