@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "geometry/disposition.h"
+#include "text/nombres.h"
 
 namespace tavlo {
 
@@ -73,7 +74,7 @@ Plateau::Plateau(Grille& g) {
   }
   const NomsRelatifs& relatifs = nomsrelatifs();
   Chaine nom;
-  for (std::int16_t gr = 1; gr <= g.nbhexas(); ++gr) {
+  for (const std::int16_t gr : positions(g.nbhexas())) {
     const char* centre = g.nomdegroupe(gr);
     std::int16_t cellules[6] = {};
     bool complet = centre != nullptr;
@@ -298,7 +299,7 @@ bool Plateau::remplit(std::vector<std::int16_t>& valeurs,
 
 std::vector<std::int16_t> donneesde(const Grille& g) {
   std::vector<std::int16_t> d(static_cast<std::size_t>(std::max<int>(0, g.nbcases())) + 1, 0);
-  for (std::int16_t i = 1; i <= g.nbcases(); ++i) {
+  for (const std::int16_t i : positions(g.nbcases())) {
     const std::int16_t v = g.valeur(i);
     if (g.estfixe(i) && v >= 1 && v <= 6) d[static_cast<std::size_t>(i)] = v;
   }

@@ -33,10 +33,13 @@ struct Entete {
 
 bool litentete(std::span<const std::uint8_t> o, Entete& e) {
   if (o.size() < ENTETEFICHIER + ENTETEINFO || o[0] != 'B' || o[1] != 'M') return false;
-  // A file shorter than its own header says has lost its end.
+  // A file shorter than its own header says has lost its end; one that says
+  // it is shorter than its headers is not a picture. Every size below is
+  // measured back from fin, which must therefore cover the headers.
   const std::uint32_t taillefichier = lit32(o, 2);
   if (taillefichier > o.size()) return false;
   const std::size_t fin = taillefichier != 0 ? taillefichier : o.size();
+  if (fin < ENTETEFICHIER + ENTETEINFO) return false;
 
   const std::uint32_t tailleinfo = lit32(o, 14);
   if (tailleinfo < ENTETEINFO || tailleinfo > fin - ENTETEFICHIER) return false;
@@ -53,7 +56,6 @@ bool litentete(std::span<const std::uint8_t> o, Entete& e) {
   if (e.compression == BI_RLE8 && e.hauteur < 0) return false;
   const std::int64_t hauteur = e.hauteur < 0 ? -static_cast<std::int64_t>(e.hauteur) : e.hauteur;
   if (e.largeur <= 0 || e.largeur > BMP_COTEMAX || hauteur == 0 || hauteur > BMP_COTEMAX) return false;
-  if (static_cast<std::int64_t>(e.largeur) * hauteur > BMP_PIXELSMAX) return false;
 
   e.nbcouleurs = couleursutiles == 0 ? 256 : couleursutiles;
   if (e.nbcouleurs > 256) return false;

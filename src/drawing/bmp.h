@@ -26,10 +26,10 @@ struct PixelsBmp {
   std::vector<Couleur> pixels;  // largeur * hauteur, row by row from the top
 };
 
-// The largest picture accepted: each side must fit 16 bits (the sizes the
-// program keeps), and the whole at most 64 M pixels.
-constexpr std::int32_t BMP_COTEMAX = 32767;
-constexpr std::int64_t BMP_PIXELSMAX = std::int64_t{64} * 1024 * 1024;
+// The largest side accepted. The program's pictures are 2364 x 1771; the
+// cap keeps a small corrupt file from asking for a huge picture (4096 x 4096
+// is some 80 MB while decoding).
+constexpr std::int32_t BMP_COTEMAX = 4096;
 
 // Decodes one BMP file: a file header, an information header of at least 40
 // bytes, 8 bits per pixel, uncompressed or RLE8, up to 256 palette entries.

@@ -44,7 +44,7 @@ void avance(Chemin& ch, const char* depart, const char* lettres, Chaine& cible) 
 class Ensemble {
 public:
   explicit Ensemble(const ListeChaines& l) {
-    for (std::int16_t i = 1; i <= l.nombre(); ++i) noms_.insert(l.element(i));
+    for (const char* nom : l) noms_.insert(nom);
   }
   bool contient(const char* nom) const { return noms_.count(nom) != 0; }
 
@@ -150,10 +150,11 @@ void voisinsdarete(const char* triangle, Chaine voisins[3]) {
 
 void construitpoints(const ListeChaines& cases, ListeChaines& points) {
   points.efface();
+  ListeChaines::Ajout ajout(points);
   Chaine sommets[3];
-  for (std::int16_t i = 1; i <= cases.nombre(); ++i) {
-    sommetsdutriangle(cases.element(i), sommets);
-    for (const Chaine& s : sommets) points.ajoutefin(s.texte());
+  for (const char* nom : cases) {
+    sommetsdutriangle(nom, sommets);
+    for (const Chaine& s : sommets) ajout.ajoute(s.texte());
   }
   points.triunique();
 }
@@ -163,8 +164,7 @@ void trouvegroupes(const ListeChaines& cases, ListeChaines& hexas, ListeChaines&
   const NomsRelatifs& rel = nomsrelatifs();
   ListeChaines points;
   construitpoints(cases, points);
-  for (std::int16_t i = 1; i <= points.nombre(); ++i) {
-    const char* sommet = points.element(i);
+  for (const char* sommet : points) {
     const int n = cellesautour(ensemble, sommet, rel.groupe, nullptr);
     if (n == 6) {
       hexas.inseresiabsent(sommet);
@@ -182,15 +182,14 @@ void construitvoisins(const ListeChaines& cases, ListeChaines& voisins) {
   const NomsRelatifs& rel = nomsrelatifs();
   Chaine sommets[3];
   Chaine ligne;
-  for (std::int16_t i = 1; i <= cases.nombre(); ++i) {
-    const char* nom = cases.element(i);
+  for (const char* nom : cases) {
     ListeChaines proches;
     sommetsdutriangle(nom, sommets);
     for (const Chaine& s : sommets) cellesautour(ensemble, s.texte(), rel.groupe, &proches);
     proches.triunique();
     proches.supprime(proches.cherche(nom));
     ligne.affecte2(nom, ",  ");
-    for (std::int16_t j = 1; j <= proches.nombre(); ++j) ligne.ajoute2(proches.element(j), ",");
+    for (const char* proche : proches) ligne.ajoute2(proche, ",");
     voisins.ajoutefin(ligne.texte());
   }
 }
@@ -199,20 +198,20 @@ void lignescolonnes(const ListeChaines& cases, std::int16_t* lig, std::int16_t* 
                     std::int16_t& nblignes, std::int16_t& nbcolonnes) {
   nblignes = 0;
   nbcolonnes = 0;
-  const std::int16_t n = cases.nombre();
-  if (n == 0) return;
+  if (cases.estvide()) return;
   // Doubled x already steps by one between neighbouring triangles of a row;
   // a down triangle hangs below the up triangle of its vertex, one row lower.
   int colmin = 0, ligmin = 0;
-  for (std::int16_t i = 1; i <= n; ++i) {
-    const char* nom = cases.element(i);
+  int n = 0;
+  for (const char* nom : cases) {
+    const int i = ++n;
     const Doublees d = doublees(nom);
     col[i] = static_cast<std::int16_t>(d.x + 1);
     lig[i] = static_cast<std::int16_t>(1 - d.y + (esthaut(nom) ? 0 : 1));
     if (i == 1 || col[i] < colmin) colmin = col[i];
     if (i == 1 || lig[i] < ligmin) ligmin = lig[i];
   }
-  for (std::int16_t i = 1; i <= n; ++i) {
+  for (int i = 1; i <= n; ++i) {
     col[i] = static_cast<std::int16_t>(col[i] - colmin + 1);
     lig[i] = static_cast<std::int16_t>(lig[i] - ligmin + 1);
     if (col[i] > nbcolonnes) nbcolonnes = col[i];

@@ -22,16 +22,18 @@ int eloignement(Chemin& ch, const char* nom, int k) {
 // Position in `collecte` of the triangle furthest out between directions k
 // and k + 1: the last of equals, or the first item when none lies out there.
 std::int16_t extreme(const ListeChaines& collecte, Chemin& ch, int k) {
-  std::int16_t meilleur = 1;
+  int meilleur = 1;
   int max = 0;
-  for (std::int16_t i = 1; i <= collecte.nombre(); ++i) {
-    const int e = eloignement(ch, collecte.element(i), k);
+  int i = 0;
+  for (const char* nom : collecte) {
+    ++i;
+    const int e = eloignement(ch, nom, k);
     if (e > 0 && e >= max) {
       max = e;
       meilleur = i;
     }
   }
-  return meilleur;
+  return static_cast<std::int16_t>(meilleur);
 }
 
 int classe(const char* arete) {
@@ -44,21 +46,27 @@ int classe(const char* arete) {
 // spokes once. The outline list is sorted with its duplicates side by side.
 void separe(ListeChaines& rayons, ListeChaines& contour) {
   ListeChaines restants;
-  std::int16_t i = 1;
-  const std::int16_t n = contour.nombre();
-  while (i <= n) {
-    const char* arete = contour.element(i);
-    std::int16_t fin = i + 1;
-    while (fin <= n && std::strcmp(contour.element(fin), arete) == 0) ++fin;
-    if (rayons.cherche(arete) == 0) {
-      if (fin - i >= 2) {
-        rayons.ajoutefin(arete);
-      } else {
-        restants.ajoutefin(arete);
-      }
+  // Each run of equal edges is judged at its end, when its length is known.
+  const char* arete = nullptr;
+  int fois = 0;
+  auto juge = [&] {
+    if (arete == nullptr || rayons.cherche(arete) != 0) return;
+    if (fois >= 2) {
+      rayons.ajoutefin(arete);
+    } else {
+      restants.ajoutefin(arete);
     }
-    i = fin;
+  };
+  for (const char* a : contour) {
+    if (arete != nullptr && std::strcmp(a, arete) == 0) {
+      ++fois;
+      continue;
+    }
+    juge();
+    arete = a;
+    fois = 1;
   }
+  juge();
   contour.echange(restants);
   rayons.triunique();
   contour.triunique();
@@ -70,17 +78,19 @@ void separe(ListeChaines& rayons, ListeChaines& contour) {
 void fusionne(ListeChaines& liste) {
   Chaine fin;
   Chaine joint;
-  for (std::int16_t i = 1; i <= liste.nombre(); ++i) {
+  // Positions as int: a 16-bit one would wrap past the last item of a full list.
+  for (int i = 1; i <= liste.nombre(); ++i) {
     for (;;) {
+      const auto p = static_cast<std::int16_t>(i);
       // The end vertex: the whole path with the ":" dropped.
-      joint.affecte(liste.element(i));
+      joint.affecte(liste.element(p));
       joint.remplace(":", "");
       canonique(joint.texte(), fin);
       fin.ajoute(":");
       const std::int16_t j = liste.chercheprefixe(fin.texte());
-      if (j == 0 || j == i) break;
-      joint.affecte2(liste.element(i), std::strchr(liste.element(j), ':') + 1);
-      liste.change(i, joint.texte());
+      if (j == 0 || j == p) break;
+      joint.affecte2(liste.element(p), std::strchr(liste.element(j), ':') + 1);
+      liste.change(p, joint.texte());
       liste.supprime(j);
       if (j < i) --i;
     }
@@ -96,9 +106,9 @@ void trousetexterieur(const ListeChaines& hexas, const ListeChaines& cases,
   const NomsRelatifs& rel = nomsrelatifs();
   ListeChaines collecte;
   Chaine nom;
-  for (std::int16_t i = 1; i <= hexas.nombre(); ++i) {
+  for (const char* centre : hexas) {
     for (const Chaine& r : rel.anneau) {
-      relatif(hexas.element(i), r.texte(), nom);
+      relatif(centre, r.texte(), nom);
       if (cases.cherche(nom.texte()) == 0) collecte.ajoutefin(nom.texte());
     }
   }
@@ -133,8 +143,7 @@ void traits(const ListeChaines& hexas, ListeChaines interieurs[3], ListeChaines 
   }
   const NomsRelatifs& rel = nomsrelatifs();
   Chaine nom;
-  for (std::int16_t i = 1; i <= hexas.nombre(); ++i) {
-    const char* centre = hexas.element(i);
+  for (const char* centre : hexas) {
     for (const Chaine& r : rel.rayons) {
       relatif(centre, r.texte(), nom);
       interieurs[classe(nom.texte())].ajoutesiabsent(nom.texte());

@@ -126,10 +126,13 @@ bool charge(ListeChaines& liste, const char* chemin) {
   Fichier f;
   bool fin;
   if (!ouvrelecture(chemin, f, fin)) return false;
+  // Reading stops once the list is full: the rest of the file could not be
+  // addressed anyway.
+  ListeChaines::Ajout ajout(liste);
   Chaine ligne;
-  while (!fin) {
+  while (!fin && !ajout.plein()) {
     lireligne(f, ligne, fin);
-    if (ligne.nonvide()) liste.ajoutefin(ligne.texte());
+    if (ligne.nonvide()) ajout.ajoute(ligne.texte());
   }
   return true;
 }
@@ -137,8 +140,7 @@ bool charge(ListeChaines& liste, const char* chemin) {
 void sauve(const ListeChaines& liste, const char* chemin) {
   Fichier f;
   if (!ouvreecriture(chemin, f)) return;
-  const int n = liste.nombre();
-  for (int i = 1; i <= n; ++i) ecrisligne(f, liste.element(static_cast<std::int16_t>(i)));
+  for (const char* item : liste) ecrisligne(f, item);
 }
 
 }  // namespace tavlo

@@ -61,7 +61,8 @@ void copiefichier(const char* source, const char* destination);
 // above 0), removes it and tells whether it is gone.
 bool effaceapres(const char* chemin, std::int16_t delai);
 
-// Appends each non-empty line of the file; false when it could not be opened.
+// Appends each non-empty line of the file, reading no further once the list
+// is full (ListeChaines::MAXITEMS); false when it could not be opened.
 bool charge(ListeChaines& liste, const char* chemin);
 // One line per item, each ended by CR LF. Writes nothing if it cannot create.
 void sauve(const ListeChaines& liste, const char* chemin);

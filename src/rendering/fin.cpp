@@ -9,6 +9,7 @@
 #include "geometry/repere.h"
 #include "rendering/internal/triangles.h"
 #include "rendering/passes.h"
+#include "text/nombres.h"
 
 namespace tavlo {
 
@@ -95,7 +96,7 @@ void dessingrifin(AffichageGrille& a, Canevas& c, bool variante, Couleur, Couleu
   const bool avecmarques = !e.surbrillance && e.modeaff != MODE_PAGES;
   std::vector<std::uint8_t> hauts;  // read only when some empty cell has marks
 
-  for (std::int16_t i = 1, fin = g.nbcases(); i <= fin; ++i) {
+  for (const std::int16_t i : positions(g.nbcases())) {
     const std::int16_t x = g.xdecase(i);
     const std::int16_t y = g.ydecase(i);
     if (g.valeur(i) > 0) ecrisval(a, c, i, g.estfixe(i) ? coulfixe : couljoueur);
@@ -119,7 +120,7 @@ void dessingrifin(AffichageGrille& a, Canevas& c, bool variante, Couleur, Couleu
   // after the neighbour links.
   c.stylo(w, 0x000000);
   const std::int16_t r = c.pix600(10);
-  for (std::int16_t h = 1, fin = g.nbhexas(); h <= fin; ++h)
+  for (const std::int16_t h : positions(g.nbhexas()))
     c.ellipse(g.xdegroupe(h), g.ydegroupe(h), r, r);
 
   placegrille(a, variante, c);

@@ -3,6 +3,7 @@
 #include "geometry/repere.h"
 #include "rendering/internal/triangles.h"
 #include "rendering/passes.h"
+#include "text/nombres.h"
 #include "text/texte.h"
 
 namespace tavlo {
@@ -20,8 +21,7 @@ void dessingrifond(AffichageGrille& a, Canevas& c, bool variante, Couleur, Coule
   c.stylo(2, coultrou);
   c.brosse(coultrou);
   const ListeChaines& trous = g.trous();
-  for (std::int16_t n = 1, fin = trous.nombre(); n <= fin; ++n) {
-    const char* nom = trous.element(n);
+  for (const char* nom : trous) {
     Point coins[4];
     interne::triangle(repere, repere.xde(nom), repere.yde(nom), !contient(nom, ":AF"), coins);
     c.polygone(0, 0, coins, 4);
@@ -31,7 +31,7 @@ void dessingrifond(AffichageGrille& a, Canevas& c, bool variante, Couleur, Coule
   // the pass, and the pass runs only when the background buffer is missing.
   const std::int16_t largeur = largeurbord(g.taille());
   const std::vector<std::uint8_t> hauts = interne::hauts(g);
-  for (std::int16_t i = 1, fin = g.nbcases(); i <= fin; ++i) {
+  for (const std::int16_t i : positions(g.nbcases())) {
     c.brosse(coulcase);
     c.stylo(largeur, coulbord);
     Point coins[4];

@@ -11,7 +11,8 @@
 // the finish pass runs: its pop finds the stack empty and puts the origin at
 // (0, 0), and the counter stays at 0. The window calls placegrille after the
 // finish pass, so the origin is right again for the overlays and for hit
-// tests. peinture.h runs the whole order of a paint.
+// tests. peinture.h runs the whole order of a paint, and itself balances the
+// background pass when the finish pass is left out.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 // The grid part of a window paint.
 #include "rendering/peinture.h"
 
+#include "drawing/pointeurs.h"
 #include "drawing/porteur.h"
 #include "rendering/passes.h"
 
@@ -9,6 +10,7 @@ namespace tavlo {
 Peinture peintgrille(Tampons& t, Contexte& fenetre, Dimension client, AffichageGrille& a,
                      Canevas& c, bool verifier, const std::function<void(Canevas&)>& surcouches) {
   Peinture p;
+  const bool pages = etataffichage.modeaff == MODE_PAGES;
   canevascour = &c;
   c.setzoom(1.0f);
   if (verifier) p.tailleachangee = t.verifietaille(fenetre, client);
@@ -21,6 +23,13 @@ Peinture peintgrille(Tampons& t, Contexte& fenetre, Dimension client, AffichageG
     fond->selectionne(t.fond());
     c.hdc = fond.get();
     dessingrifond(a, c, false, 0, 0);
+    // The finish pass pops the origin the background pass pushed and lowers
+    // the busy counter it raised. On the help pages it does not run, and
+    // the wait pointer would stay over them.
+    if (pages) {
+      c.depileorig();
+      desoccupe();
+    }
     c.hdc = &fenetre;
     p.fondredessine = true;
   }
@@ -29,7 +38,7 @@ Peinture peintgrille(Tampons& t, Contexte& fenetre, Dimension client, AffichageG
   ContexteSuivi image = suivi(creecontextememoire(fenetre));
   image->selectionne(t.image());
   c.hdc = image.get();
-  if (etataffichage.modeaff != MODE_PAGES) dessingrifin(a, c, false, 0, 0);
+  if (!pages) dessingrifin(a, c, false, 0, 0);
   placegrille(a, false, c);
   if (surcouches) surcouches(c);
   fenetre.copiebloc(0, 0, client.cx, client.cy, *image, 0, 0);

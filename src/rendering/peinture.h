@@ -2,7 +2,9 @@
 // buffer size when asked, reuse the background or make it and run the
 // background pass, copy it into a fresh frame, run the finish pass (not while
 // the help pages are shown), put the origin back on the lattice origin, let
-// the window draw its overlays, and copy the frame to the window.
+// the window draw its overlays, and copy the frame to the window. A paint
+// leaves the busy counter and the canvas's origin stack as it found them,
+// with or without the finish pass.
 //
 //   Tampons tampons;
 //   peintgrille(tampons, *fenetre, {l, h}, affichage, canevas, premiere);

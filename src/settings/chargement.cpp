@@ -14,8 +14,8 @@ Chargement::Chargement() {
   ListeChaines lignes;
   ajoutelignes(cherchetexte(textes::grilles, "catalogue"), lignes);
   Chaine ligne;
-  for (std::int16_t n = 1; n <= lignes.nombre(); ++n) {
-    ligne.affecte(lignes.element(n));
+  for (const char* l : lignes) {
+    ligne.affecte(l);
     otespaces(ligne.texte());
     if (ligne.estvide()) continue;
     if (catalogue.nonvide()) catalogue.ajoute(",");
@@ -66,8 +66,7 @@ void metgrille(const char* id, Grille& g) {
   }
   c.defs.efface();
   g.nom.affecte(id);
-  for (std::int16_t n = 1; n <= c.brouillon.nombre(); ++n)
-    ajoutedefinition(c.brouillon.element(n), c.defs);
+  for (const char* ligne : c.brouillon) ajoutedefinition(ligne, c.defs);
 
   Chaine cle;
   cle.affecte2(id, ",");

@@ -2,6 +2,7 @@
 #include "settings/textesstockes.h"
 
 #include "text/debrouille.h"
+#include "text/nombres.h"
 #include "text/texte.h"
 
 namespace tavlo {
@@ -29,7 +30,8 @@ bool litligne(const RecueilTextes& r, const char* nom, std::int16_t n, Chaine& c
 
 void ajoutelignes(const TexteStocke* t, ListeChaines& cible) {
   if (t == nullptr) return;
-  for (std::int16_t n = 1; n <= t->nombre; ++n) cible.ajoutefin(debrouille(t->lignes[n - 1]));
+  ListeChaines::Ajout ajout(cible);
+  for (const std::int16_t n : positions(t->nombre)) ajout.ajoute(debrouille(t->lignes[n - 1]));
 }
 
 }  // namespace tavlo

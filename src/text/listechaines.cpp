@@ -4,7 +4,6 @@
 #include "text/listechaines.h"
 
 #include <cstring>
-#include <limits>
 #include <utility>
 
 #include "text/internal/recherche.h"
@@ -24,7 +23,7 @@ namespace {
 // live outside the class: the node type is private and may not be named here,
 // but it can be deduced from the chain they are handed.
 
-constexpr std::int16_t maxpositions = std::numeric_limits<std::int16_t>::max();
+constexpr std::int16_t maxpositions = ListeChaines::MAXITEMS;
 
 template <typename N>
 void libere(N* n) {
@@ -57,6 +56,63 @@ template <typename N>
 N** dernierlien(N** lien) {
   while (*lien != nullptr) lien = &(*lien)->suivant;
   return lien;
+}
+
+// The same, counting the items on the way.
+template <typename N>
+N** dernierlien(N** lien, std::int32_t& nombre) {
+  nombre = 0;
+  for (; *lien != nullptr; lien = &(*lien)->suivant) ++nombre;
+  return lien;
+}
+
+template <typename N>
+std::int32_t compte(const N* n) {
+  std::int32_t k = 0;
+  for (; n != nullptr; n = n->suivant) ++k;
+  return k;
+}
+
+template <typename N>
+N* renverse(N* n) {
+  N* renverse = nullptr;
+  while (n != nullptr) {
+    N* suivant = n->suivant;
+    n->suivant = renverse;
+    renverse = n;
+    n = suivant;
+  }
+  return renverse;
+}
+
+// Merges two sorted chains; of equal items those of a come first.
+template <typename N>
+N* fusion(N* a, N* b) {
+  N* tete = nullptr;
+  N** fin = &tete;
+  while (a != nullptr && b != nullptr) {
+    N*& pris = interne::ordre(b->texte, a->texte) < 0 ? b : a;
+    *fin = pris;
+    fin = &pris->suivant;
+    pris = pris->suivant;
+  }
+  *fin = a != nullptr ? a : b;
+  return tete;
+}
+
+// Sorts the first n (at least 1) nodes of reste into a chain of their own,
+// keeping equal items in their order, and leaves reste at the node after them.
+template <typename N>
+N* triestable(N*& reste, std::int32_t n) {
+  if (n == 1) {
+    N* seul = reste;
+    reste = seul->suivant;
+    seul->suivant = nullptr;
+    return seul;
+  }
+  N* a = triestable(reste, n / 2);
+  N* b = triestable(reste, n - n / 2);
+  return fusion(a, b);
 }
 
 // The link that holds item n (so that it can be replaced or unlinked), or
@@ -108,7 +164,8 @@ bool ListeChaines::estvide() const { return tete_ == nullptr; }
 bool ListeChaines::nonvide() const { return tete_ != nullptr; }
 
 std::int16_t ListeChaines::nombre() const {
-  // Items past the last 16-bit position cannot be addressed; they are not counted.
+  // The adders keep a list within MAXITEMS; the bound only keeps the count
+  // from wrapping should that ever fail.
   std::int16_t k = 0;
   for (const Noeud* n = tete_; n != nullptr && k < maxpositions; n = n->suivant) ++k;
   return k;
@@ -119,27 +176,29 @@ const char* ListeChaines::element(std::int16_t n) const {
   return lien != nullptr ? (*lien)->texte : nullptr;
 }
 
-void ListeChaines::ajoutefin(const char* s) { accroche(dernierlien(&tete_), copietexte(s)); }
+bool ListeChaines::ajoutefin(const char* s) { return Ajout(*this).ajoute(s); }
 
-void ListeChaines::ajoutefin2(const char* a, const char* b) {
+bool ListeChaines::ajoutefin2(const char* a, const char* b) {
   Chaine c;
   c.affecte2(a, b);
-  ajoutefin(c.texte());
+  return ajoutefin(c.texte());
 }
 
-void ListeChaines::ajoutesiabsent(const char* s) {
-  if (trouve(tete_, [s](const char* t) { return egalemaj(t, s); }) == nullptr) ajoutefin(s);
+bool ListeChaines::ajoutesiabsent(const char* s) {
+  if (trouve(tete_, [s](const char* t) { return egalemaj(t, s); }) != nullptr) return false;
+  return ajoutefin(s);
 }
 
-void ListeChaines::insere(const char* s) {
+bool ListeChaines::insere(const char* s) {
+  if (compte(tete_) >= MAXITEMS) return false;
   // Placed by s itself, which stays valid: nothing is freed before the node is linked.
   accroche(placetriee(&tete_, s), copietexte(s));
+  return true;
 }
 
 bool ListeChaines::inseresiabsent(const char* s) {
   if (trouve(tete_, [s](const char* t) { return egalemaj(t, s); }) != nullptr) return false;
-  insere(s);
-  return true;
+  return insere(s);
 }
 
 std::int16_t ListeChaines::cherche(const char* s) const {
@@ -179,17 +238,12 @@ void ListeChaines::change(std::int16_t n, const char* s) {
 
 void ListeChaines::trie() {
   if (tete_ == nullptr || tete_->suivant == nullptr) return;
-  // Each node taken from the front goes in front of its equals, which is what
-  // reverses the order of equal items.
-  Noeud* reste = tete_;
-  tete_ = nullptr;
-  while (reste != nullptr) {
-    Noeud* n = reste;
-    reste = n->suivant;
-    Noeud** lien = placetriee(&tete_, n->texte);
-    n->suivant = *lien;
-    *lien = n;
-  }
+  // The order of inserting the items one by one from the front, each in
+  // front of its equals, without its quadratic cost: a stable merge sort of
+  // the reversed chain leaves equal items in the reverse of their order.
+  const std::int32_t n = compte(tete_);
+  Noeud* reste = renverse(tete_);
+  tete_ = triestable(reste, n);
 }
 
 void ListeChaines::dedouble() {
@@ -212,13 +266,23 @@ void ListeChaines::triunique() {
 
 void ListeChaines::transfere(ListeChaines& autre) {
   if (&autre == this) return;
-  *dernierlien(&autre.tete_) = tete_;
-  tete_ = nullptr;
+  std::int32_t place;
+  Noeud** fin = dernierlien(&autre.tete_, place);
+  place = MAXITEMS - place;
+  // The items that fit move as one piece; the rest stay here.
+  if (place <= 0) return;
+  Noeud** coupe = &tete_;
+  for (; place > 0 && *coupe != nullptr; --place) coupe = &(*coupe)->suivant;
+  Noeud* reste = *coupe;
+  *coupe = nullptr;
+  *fin = tete_;
+  tete_ = reste;
 }
 
 void ListeChaines::ajouteliste(const ListeChaines& autre) {
   // The copies form a chain of their own first: when autre is this list, the
-  // walk must not run into the copies it adds.
+  // walk must not run into the copies it adds. Those that find no room here
+  // go with the chain.
   ListeChaines copies;
   Noeud** fin = &copies.tete_;
   for (const Noeud* n = autre.tete_; n != nullptr; n = n->suivant) {
@@ -232,6 +296,7 @@ void ListeChaines::deplace(std::int16_t n, ListeChaines& autre) {
   // The node itself moves; its text is the copy the other list receives.
   Noeud** lien = lienitem(&tete_, n);
   if (lien == nullptr) return;
+  if (&autre != this && compte(autre.tete_) >= MAXITEMS) return;
   Noeud* item = *lien;
   *lien = item->suivant;
   item->suivant = nullptr;
@@ -313,6 +378,16 @@ std::int32_t ListeChaines::litentier(const char* cle) const {
   Chaine valeur;
   litcle(cle, valeur);
   return entier(valeur.texte());
+}
+
+ListeChaines::Ajout::Ajout(ListeChaines& liste) { fin_ = dernierlien(&liste.tete_, nombre_); }
+
+bool ListeChaines::Ajout::ajoute(const char* s) {
+  if (plein()) return false;
+  accroche(fin_, copietexte(s));
+  fin_ = &(*fin_)->suivant;
+  ++nombre_;
+  return true;
 }
 
 ListeChaines::Parcours ListeChaines::begin() const { return Parcours(tete_); }

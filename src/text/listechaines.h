@@ -7,6 +7,10 @@
 //   l.ecritcle("tca", "40");            // inserts "tca=40" in sorted place
 //   int n = l.litentier("tca");         // 40
 //
+// Positions are 16-bit, so a list never holds more than MAXITEMS items: the
+// adders refuse an item that would not fit (and say so where they return a
+// result), and moves between lists leave behind what the other cannot take.
+//
 // Loading from and saving to files (charge, sauve) live with the file access
 // layer (platform/fichier.h), which builds on this list.
 #pragma once
@@ -19,6 +23,8 @@ namespace tavlo {
 
 class ListeChaines {
 public:
+  static constexpr std::int16_t MAXITEMS = 32767;  // the last 16-bit position
+
   ListeChaines();
   ListeChaines(const ListeChaines&) = delete;
   ListeChaines& operator=(const ListeChaines&) = delete;
@@ -31,10 +37,12 @@ public:
   // Text of item n, or null. Stays valid until that item is changed or deleted.
   const char* element(std::int16_t n) const;
 
-  void ajoutefin(const char* s);
-  void ajoutefin2(const char* a, const char* b);
-  void ajoutesiabsent(const char* s);
-  void insere(const char* s);
+  // The adders tell whether the item went in: false when the list is full
+  // (or, for the si-absent forms, when an equal item is there already).
+  bool ajoutefin(const char* s);
+  bool ajoutefin2(const char* a, const char* b);
+  bool ajoutesiabsent(const char* s);
+  bool insere(const char* s);
   bool inseresiabsent(const char* s);
   std::int16_t cherche(const char* s) const;
   std::int16_t chercheprefixe(const char* prefixe) const;
@@ -42,9 +50,12 @@ public:
   void retire(Chaine& cible);
   void supprime(std::int16_t n);
   void change(std::int16_t n, const char* s);
-  void trie();
+  void trie();  // equal items end up in the reverse of their former order
   void dedouble();
   void triunique();
+  // Moves or copies into autre as many items, in order, as it has room for;
+  // the items transfere cannot move stay here, deplace of an item that
+  // autre has no room for changes nothing.
   void transfere(ListeChaines& autre);
   void ajouteliste(const ListeChaines& autre);
   void deplace(std::int16_t n, ListeChaines& autre);
@@ -56,6 +67,12 @@ public:
   class Parcours;
   Parcours begin() const;
   Parcours end() const;
+
+  // Appends item after item in one walk (ajoutefin walks to the end for
+  // every item). Nothing else may change the list while one is in use.
+  //   ListeChaines::Ajout a(liste);
+  //   while (... && a.ajoute(ligne)) ...
+  class Ajout;
 
   std::int16_t indexcle(const char* cle) const;
   void ecritcle(const char* cle, const char* valeur);
@@ -78,6 +95,17 @@ private:
   friend class ListeChaines;
   explicit Parcours(const Noeud* n) : n_(n) {}
   const Noeud* n_;
+};
+
+class ListeChaines::Ajout {
+public:
+  explicit Ajout(ListeChaines& liste);
+  bool ajoute(const char* s);  // false, and nothing added, when the list is full
+  bool plein() const { return nombre_ >= MAXITEMS; }
+
+private:
+  Noeud** fin_;  // the null link after the last item
+  std::int32_t nombre_;
 };
 
 }  // namespace tavlo

@@ -65,6 +65,34 @@ void decale(const Point* decalages, Point* points, std::int16_t n, std::int16_t 
 // resultat[i] = points[i] with y negated, for i < n. The two arrays may be the same.
 void miroir(const Point* points, Point* resultat, std::int16_t n);
 
+// ---- Positions ----
+// The positions 1 to n as 16-bit values (none when n < 1), counted in 32 bits
+// so that a loop up to the last 16-bit position ends instead of wrapping:
+//   for (std::int16_t i : positions(g.nbcases())) ...
+class Positions {
+public:
+  class Pas {
+  public:
+    constexpr explicit Pas(std::int32_t i) : i_(i) {}
+    constexpr std::int16_t operator*() const { return static_cast<std::int16_t>(i_); }
+    constexpr Pas& operator++() {
+      ++i_;
+      return *this;
+    }
+    constexpr bool operator==(const Pas& autre) const { return i_ == autre.i_; }
+
+  private:
+    std::int32_t i_;
+  };
+  constexpr explicit Positions(std::int16_t n) : n_(n < 0 ? 0 : n) {}
+  constexpr Pas begin() const { return Pas(1); }
+  constexpr Pas end() const { return Pas(n_ + 1); }
+
+private:
+  std::int32_t n_;
+};
+constexpr Positions positions(std::int16_t n) { return Positions(n); }
+
 // ---- Zero tests ----
 constexpr bool non(std::int32_t v) { return v == 0; }
 constexpr bool oui(std::int32_t v) { return v != 0; }

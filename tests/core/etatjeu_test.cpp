@@ -17,7 +17,7 @@ using coretest::charge;
 
 std::vector<std::string> enattente() {
   std::vector<std::string> v;
-  for (std::int16_t i = 1; i <= evenements().nombre(); ++i) v.emplace_back(evenements().element(i));
+  for (const char* s : evenements()) v.emplace_back(s);
   return v;
 }
 

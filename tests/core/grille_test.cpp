@@ -18,7 +18,7 @@ using coretest::charge;
 
 std::vector<std::string> elements(const ListeChaines& l) {
   std::vector<std::string> v;
-  for (std::int16_t i = 1; i <= l.nombre(); ++i) v.emplace_back(l.element(i));
+  for (const char* s : l) v.emplace_back(s);
   return v;
 }
 

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iterator>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "bmpfaits.h"
@@ -126,8 +128,9 @@ TEST(Bmp, EntetesRefusees) {
       {"width 0", [](Fichier& f) { f.largeur = 0; }},
       {"negative width", [](Fichier& f) { f.largeur = -4; }},
       {"height 0", [](Fichier& f) { f.hauteur = 0; }},
-      {"width over 16 bits", [](Fichier& f) { f.largeur = 40000; }},
-      {"over 64 M pixels", [](Fichier& f) { f.largeur = 30000; f.hauteur = 3000; }},
+      {"width over 4096", [](Fichier& f) { f.largeur = BMP_COTEMAX + 1; }},
+      {"height over 4096", [](Fichier& f) { f.hauteur = BMP_COTEMAX + 1; }},
+      {"32767 x 2048", [](Fichier& f) { f.largeur = 32767; f.hauteur = 2048; }},
       {"RLE8 from the top", [](Fichier& f) { f.hauteur = -2; }},
       {"300 colours", [](Fichier& f) { f.nbcouleurs = 300; f.ecritpalette = 256; }},
       {"pixels past the end", [](Fichier& f) { f.decalage = 0x7FFFFFFF; }},
@@ -145,13 +148,56 @@ TEST(Bmp, EntetesRefusees) {
   }
 }
 
-// Random damage to a valid file: whatever the reader makes of it, it stays
-// inside the buffer (the sanitizers watch) and a picture it accepts is whole.
-TEST(Bmp, OctetsAbimesSansDebordement) {
+void ecris32(Octets& o, std::size_t pos, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) o[pos + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
+}
+
+// The file-size field is what every other size is checked against: a file
+// that claims to end inside its own headers is refused before any of them is
+// measured back from that end.
+TEST(Bmp, TailleDeFichierPlusCourteQueLesEntetes) {
+  // A short file whose header promises 256 colours but holds one: measured
+  // from a wrapped end, the palette would be read far past the buffer.
+  Fichier f{2, 2};
+  f.ecritpalette = 1;
+  f.donnees = {2, 0, 0, 0, 2, 0, 0, 1};
+  for (const std::uint32_t info : {40u, 100000u}) {
+    for (const std::uint32_t taille : {1u, 2u, 13u, 14u, 15u, 53u}) {
+      Octets o = f.octets();
+      ecris32(o, 2, taille);
+      ecris32(o, 14, info);
+      PixelsBmp p;
+      EXPECT_FALSE(lit(o, p)) << taille << ", info " << info;
+      EXPECT_TRUE(p.pixels.empty());
+    }
+  }
+}
+
+TEST(Bmp, LesPlusGrandsCotesAcceptes) {
+  for (const auto& [l, h] : {std::pair{BMP_COTEMAX, 1}, std::pair{1, BMP_COTEMAX}}) {
+    Fichier f{l, h};
+    f.donnees = {0, 1};  // end of bitmap at once: all entry 0
+    PixelsBmp p;
+    ASSERT_TRUE(lit(f.octets(), p)) << l << " x " << h;
+    EXPECT_EQ(p.pixels.size(), static_cast<std::size_t>(BMP_COTEMAX));
+    EXPECT_EQ(p.pixels.front(), c(0));
+  }
+}
+
+// The valid RLE8 file the damage tests start from: every kind of code, a
+// palette of 16 entries.
+Fichier aabimer() {
   Fichier f{16, 8};
   f.nbcouleurs = 16;
   f.donnees = {16, 1, 0, 0, 0, 5, 1, 2, 3, 4, 5, 0, 0, 2, 3, 2, 4, 7, 0, 0, 0, 16, 1, 2, 3, 4, 5, 6, 7, 8,
                9, 10, 11, 12, 13, 14, 15, 0, 0, 1};
+  return f;
+}
+
+// Random damage to a valid file: whatever the reader makes of it, it stays
+// inside the buffer (the sanitizers watch) and a picture it accepts is whole.
+TEST(Bmp, OctetsAbimesSansDebordement) {
+  const Fichier f = aabimer();
   const Octets base = f.octets();
   std::mt19937 gen(12345);
   int acceptes = 0;
@@ -168,6 +214,55 @@ TEST(Bmp, OctetsAbimesSansDebordement) {
     if (lit(o, p)) {
       ++acceptes;
       EXPECT_EQ(p.pixels.size(), static_cast<std::size_t>(p.largeur) * static_cast<std::size_t>(p.hauteur));
+    }
+  }
+  EXPECT_GT(acceptes, 0);
+}
+
+// The same, many times over, with each header field also set to the values
+// at which sizes meet: zero, one, the header sizes, the file's own size and
+// its neighbours, the caps and the ends of the 32-bit range. Several damages
+// may fall on one file, so that checks that depend on each other are crossed.
+TEST(Bmp, ChampsDEnteteAuxLimites) {
+  const Fichier f = aabimer();
+  const Octets base = f.octets();
+  const auto taille = static_cast<std::uint32_t>(base.size());
+  // file size, pixel offset, info size, width, height, bits and planes,
+  // compression, image size, colours used
+  const std::size_t champs[] = {2, 10, 14, 18, 22, 26, 30, 34, 46};
+  const std::uint32_t limites[] = {0,          1,          2,           13,          14,
+                                   15,         39,         40,          53,          54,
+                                   55,         118,        taille - 1,  taille,      taille + 1,
+                                   255,        256,        257,         4095,        4096,
+                                   4097,       32767,      100000,      0x7FFFFFFF,  0x80000000,
+                                   0xFFFFFFFE, 0xFFFFFFFF, 0x00080001};
+  std::mt19937 gen(2024);
+  int acceptes = 0;
+  for (int essai = 0; essai < 20000; ++essai) {
+    Octets o = base;
+    const int n = 1 + static_cast<int>(gen() % 3);
+    for (int k = 0; k < n; ++k) {
+      switch (gen() % 4) {
+        case 0:
+        case 1:
+          ecris32(o, champs[gen() % std::size(champs)], limites[gen() % std::size(limites)]);
+          break;
+        case 2:  // one byte of the RLE8 stream
+          o[base.size() - f.donnees.size() + gen() % f.donnees.size()] = static_cast<std::uint8_t>(gen());
+          break;
+        default:  // one byte anywhere
+          o[gen() % o.size()] = static_cast<std::uint8_t>(gen());
+      }
+    }
+    if (gen() % 8 == 0) o.resize(gen() % o.size());
+    PixelsBmp p;
+    if (lit(o, p)) {
+      ++acceptes;
+      ASSERT_LE(p.largeur, BMP_COTEMAX);
+      ASSERT_LE(p.hauteur, BMP_COTEMAX);
+      ASSERT_EQ(p.pixels.size(), static_cast<std::size_t>(p.largeur) * static_cast<std::size_t>(p.hauteur));
+    } else {
+      ASSERT_TRUE(p.pixels.empty());
     }
   }
   EXPECT_GT(acceptes, 0);

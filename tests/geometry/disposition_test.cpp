@@ -24,7 +24,7 @@ using Pt = std::pair<int, int>;
 
 Noms noms(const ListeChaines& l) {
   Noms v;
-  for (std::int16_t i = 1; i <= l.nombre(); ++i) v.emplace_back(l.element(i));
+  for (const char* s : l) v.emplace_back(s);
   return v;
 }
 
@@ -529,6 +529,34 @@ TEST(Disposition, RayonsDeTouche) {
   EXPECT_EQ(plusproche(2, centre, 21, 0, 21), 1);  // a tie goes to the lower number
   EXPECT_EQ(plusproche(2, centre, 22, 0, 21), 2);
   EXPECT_EQ(plusproche(0, centre, 0, 0, 100), 0);
+}
+
+// A list of cells filled to its last position goes through the layout: no
+// walk over it may wrap. Up triangles two steps apart share no corner, so
+// there are no groups; the rows and columns span the whole patch.
+TEST(Disposition, UneListePleineDeCases) {
+  constexpr int LARGEUR = 151, HAUTEUR = 217;  // 151 x 217 = 32767
+  static_assert(LARGEUR * HAUTEUR == ListeChaines::MAXITEMS);
+  ListeChaines cases;
+  {
+    ListeChaines::Ajout ajout(cases);
+    for (int j = 0; j < HAUTEUR; ++j)
+      for (int i = 0; i < LARGEUR; ++i)
+        ajout.ajoute((std::string(2 * i, 'A') + std::string(2 * j, 'B') + ":AB").c_str());
+  }
+  ListeChaines hexas, hexaps;
+  trouvegroupes(cases, hexas, hexaps);
+  EXPECT_TRUE(hexas.estvide());
+  EXPECT_TRUE(hexaps.estvide());
+
+  std::vector<std::int16_t> lig(ListeChaines::MAXITEMS + 1), col(ListeChaines::MAXITEMS + 1);
+  std::int16_t nblignes = 0, nbcolonnes = 0;
+  lignescolonnes(cases, lig.data(), col.data(), nblignes, nbcolonnes);
+  // Doubled x = 4i + 2j; a row per doubled y = 2j.
+  EXPECT_EQ(nbcolonnes, 4 * (LARGEUR - 1) + 2 * (HAUTEUR - 1) + 1);
+  EXPECT_EQ(nblignes, 2 * (HAUTEUR - 1) + 1);
+  EXPECT_EQ(col[ListeChaines::MAXITEMS], nbcolonnes);
+  EXPECT_EQ(lig[ListeChaines::MAXITEMS], 1);
 }
 
 TEST(Disposition, DecalagesDesMarques) {

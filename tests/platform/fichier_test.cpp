@@ -71,7 +71,7 @@ protected:
 
 std::vector<std::string> items(const ListeChaines& liste) {
   std::vector<std::string> v;
-  for (int i = 1; i <= liste.nombre(); ++i) v.emplace_back(liste.element(static_cast<std::int16_t>(i)));
+  for (const char* s : liste) v.emplace_back(s);
   return v;
 }
 
@@ -279,6 +279,30 @@ TEST_F(Fichiers, SauvePuisCharge) {
   ListeChaines vide;
   sauve(vide, chemin("liste.txt").c_str());
   EXPECT_EQ(lis("liste.txt"), "");
+}
+
+// A list holds at most 32767 items: a longer file is read up to there, and
+// what is read is saved whole.
+TEST_F(Fichiers, ChargeSArreteQuandLaListeEstPleine) {
+  std::string texte;
+  for (int i = 1; i <= 40000; ++i) texte += "ligne" + std::to_string(i) + "\r\n";
+  ecris("long.txt", texte);
+
+  ListeChaines liste;
+  liste.ajoutefin("deja");
+  ASSERT_TRUE(charge(liste, chemin("long.txt").c_str()));
+  ASSERT_EQ(liste.nombre(), ListeChaines::MAXITEMS);
+  EXPECT_STREQ(liste.element(1), "deja");
+  EXPECT_STREQ(liste.element(ListeChaines::MAXITEMS), "ligne32766");
+  EXPECT_TRUE(charge(liste, chemin("long.txt").c_str()));  // full: nothing more
+  EXPECT_EQ(liste.nombre(), ListeChaines::MAXITEMS);
+
+  sauve(liste, chemin("copie.txt").c_str());
+  const std::string copie = lis("copie.txt");
+  EXPECT_EQ(copie, "deja\r\n" + texte.substr(0, copie.size() - 6));
+  ListeChaines relue;
+  ASSERT_TRUE(charge(relue, chemin("copie.txt").c_str()));
+  EXPECT_EQ(items(relue), items(liste));
 }
 
 TEST_F(Fichiers, SauveImpossibleNEcritRien) {

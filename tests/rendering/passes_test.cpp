@@ -249,14 +249,24 @@ TEST_F(Passes, OriginAndBusyCounterBalanceWhetherOrNotTheBackgroundIsReused) {
   placegrille(a, false, c);
   EXPECT_EQ(c.appareil(0, 0), (Point{120, 90}));
 
-  // a whole paint leaves the origin on the lattice origin either way
-  for (int k = 0; k < 2; ++k) {
-    peintgrille(t, f.t, {400, 300}, a, c, true);
-    EXPECT_EQ(c.appareil(0, 0), (Point{120, 90}));
-    EXPECT_STREQ(c.origines().texte(), "");
-    EXPECT_EQ(pointeurs().occupation(), 0);
-    EXPECT_EQ(canevascour, &c);
-    EXPECT_EQ(c.hdc, &f.t);
+  // A whole paint leaves the origin on the lattice origin, the counter at 0
+  // and the stack empty, in either mode, whether it makes the background
+  // (after a release, as showing the help pages causes) or reuses it.
+  for (const std::int16_t mode : {MODE_JEU, MODE_PAGES, MODE_JEU}) {
+    etataffichage.modeaff = mode;
+    for (const bool libere : {true, false, true}) {
+      SCOPED_TRACE(std::to_string(mode) + (libere ? " after a release" : " reusing"));
+      if (libere) t.liberetout();
+      f.t.efface();
+      const Peinture p = peintgrille(t, f.t, {400, 300}, a, c, true);
+      EXPECT_EQ(p.fondredessine, libere);
+      EXPECT_EQ(f.compte("ellipse") > 0, mode == MODE_JEU);  // the group dot: the finish pass ran
+      EXPECT_EQ(c.appareil(0, 0), (Point{120, 90}));
+      EXPECT_STREQ(c.origines().texte(), "");
+      EXPECT_EQ(pointeurs().occupation(), 0);
+      EXPECT_EQ(canevascour, &c);
+      EXPECT_EQ(c.hdc, &f.t);
+    }
   }
 }
 

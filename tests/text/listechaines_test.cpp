@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
+#include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -18,7 +21,7 @@ using Items = std::vector<std::string>;
 // Through the public API only, as the file layer reads and writes lists.
 Items contenu(const ListeChaines& l) {
   Items v;
-  for (std::int16_t i = 1; i <= l.nombre(); ++i) v.emplace_back(l.element(i));
+  for (const char* s : l) v.emplace_back(s);
   return v;
 }
 
@@ -264,6 +267,119 @@ TEST(ListeChaines, Separe) {
   cle.affecte("old");
   l.separe(9, cle, valeur);
   EXPECT_STREQ(cle.texte(), "");
+}
+
+// The order sorted insertion of the items one by one gives, which trie must
+// reproduce: equal items end up in the reverse of their order.
+TEST(ListeChaines, TrieOrdersAsInsertingOneByOne) {
+  std::mt19937 hasard(12);
+  const char* const mots[] = {"a", "A", "ab", "AB", "aB", "b", "", "9", "\xE9", "a b", "zz"};
+  for (int taille : {2, 3, 7, 64, 1000}) {
+    SCOPED_TRACE(taille);
+    ListeChaines l;
+    ListeChaines attendu;
+    for (int i = 0; i < taille; ++i) {
+      const char* m = mots[hasard() % std::size(mots)];
+      l.ajoutefin(m);
+      attendu.insere(m);
+    }
+    const char* premier = l.element(1);
+    l.trie();
+    EXPECT_EQ(contenu(l), contenu(attendu));
+    EXPECT_NE(l.cherche(premier), 0);
+    bool garde = false;  // nodes move: the first item keeps its text
+    for (const char* s : l) garde = garde || s == premier;
+    EXPECT_TRUE(garde);
+  }
+}
+
+// A list filled to its last 16-bit position.
+class ListePleine : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ListeChaines::Ajout ajout(l);
+    for (int i = 1; i <= ListeChaines::MAXITEMS; ++i)
+      ASSERT_TRUE(ajout.ajoute(("k" + std::to_string(i) + "=" + std::to_string(i)).c_str()));
+    EXPECT_TRUE(ajout.plein());
+    EXPECT_FALSE(ajout.ajoute("trop"));
+  }
+  ListeChaines l;
+};
+
+TEST_F(ListePleine, CountsAndAddressesEveryItem) {
+  EXPECT_EQ(l.nombre(), ListeChaines::MAXITEMS);
+  EXPECT_STREQ(l.element(ListeChaines::MAXITEMS), "k32767=32767");
+  int n = 0;
+  for (const char* s : l) n += s != nullptr;
+  EXPECT_EQ(n, ListeChaines::MAXITEMS);
+  // The last item is found where ecritcle changes it.
+  EXPECT_EQ(l.indexcle("k32767"), ListeChaines::MAXITEMS);
+  EXPECT_EQ(l.cherche("K32767=32767"), ListeChaines::MAXITEMS);
+  EXPECT_EQ(l.litentier("k32767"), 32767);
+  l.ecritcle("K32767", "5");
+  EXPECT_STREQ(l.element(ListeChaines::MAXITEMS), "K32767=5");
+  EXPECT_EQ(l.nombre(), ListeChaines::MAXITEMS);
+}
+
+TEST_F(ListePleine, AddersRefuse) {
+  EXPECT_FALSE(l.ajoutefin("x"));
+  EXPECT_FALSE(l.ajoutefin2("x", "y"));
+  EXPECT_FALSE(l.ajoutesiabsent("x"));
+  EXPECT_FALSE(l.insere("x"));
+  EXPECT_FALSE(l.inseresiabsent("x"));
+  l.ecritcle("nouvelle", "1");
+  EXPECT_EQ(l.indexcle("nouvelle"), 0);
+  l.ajouteliste(l);
+  EXPECT_EQ(l.nombre(), ListeChaines::MAXITEMS);
+  EXPECT_STREQ(l.element(1), "k1=1");
+  EXPECT_STREQ(l.element(ListeChaines::MAXITEMS), "k32767=32767");
+
+  // Room again after a deletion.
+  l.supprime(1);
+  EXPECT_TRUE(l.insere("a"));
+  EXPECT_STREQ(l.element(1), "a");
+  EXPECT_FALSE(l.ajoutefin("x"));
+}
+
+TEST_F(ListePleine, MovesLeaveBehindWhatFindsNoRoom) {
+  ListeChaines petite;
+  remplit(petite, {"1", "2", "3"});
+  petite.deplace(1, l);  // no room: nothing moves
+  EXPECT_EQ(contenu(petite), (Items{"1", "2", "3"}));
+  petite.transfere(l);
+  EXPECT_EQ(contenu(petite), (Items{"1", "2", "3"}));
+
+  l.supprime(1);
+  l.supprime(1);
+  petite.transfere(l);  // the first two fit, in order
+  EXPECT_EQ(contenu(petite), (Items{"3"}));
+  EXPECT_EQ(l.nombre(), ListeChaines::MAXITEMS);
+  EXPECT_STREQ(l.element(ListeChaines::MAXITEMS - 1), "1");
+  EXPECT_STREQ(l.element(ListeChaines::MAXITEMS), "2");
+
+  l.supprime(1);
+  remplit(petite, {"4"});
+  l.ajouteliste(petite);  // copies of as many as fit
+  EXPECT_STREQ(l.element(ListeChaines::MAXITEMS), "3");
+  EXPECT_EQ(contenu(petite), (Items{"3", "4"}));
+
+  l.deplace(1, l);  // a full list may still move an item to its own end
+  EXPECT_STREQ(l.element(ListeChaines::MAXITEMS), "k4=4");
+}
+
+TEST_F(ListePleine, SortingKeepsEveryItem) {
+  // No two items differ by case alone, and every one starts with k: plain
+  // byte order is the list's order here.
+  Items attendu = contenu(l);
+  std::sort(attendu.begin(), attendu.end());
+  l.trie();
+  EXPECT_EQ(contenu(l), attendu);
+
+  l.supprime(1);
+  l.ajoutefin("K1=1");  // after its equal "k1=1"
+  l.triunique();
+  EXPECT_EQ(l.nombre(), ListeChaines::MAXITEMS - 1);
+  EXPECT_STREQ(l.element(l.cherche("k1=1")), "K1=1");  // the later one sorts first and survives
 }
 
 }  // namespace

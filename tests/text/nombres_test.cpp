@@ -188,6 +188,21 @@ TEST(Nombres, DecaleAndMiroir) {
   EXPECT_EQ(points[2], (Point{97, -193}));  // beyond the count: untouched
 }
 
+TEST(Nombres, PositionsRunUpToTheLastWithoutWrapping) {
+  for (const std::int16_t n : {std::int16_t{32767}, std::int16_t{3}, std::int16_t{1},
+                               std::int16_t{0}, std::int16_t{-5}}) {
+    SCOPED_TRACE(n);
+    std::int32_t vues = 0;
+    std::int16_t derniere = 0;
+    for (const std::int16_t i : positions(n)) {
+      if (i != derniere + 1 || ++vues > 32767) break;
+      derniere = i;
+    }
+    EXPECT_EQ(vues, n > 0 ? n : 0);
+    EXPECT_EQ(derniere, n > 0 ? n : 0);
+  }
+}
+
 TEST(Nombres, ZeroTests) {
   EXPECT_TRUE(non(0));
   EXPECT_FALSE(non(65536));

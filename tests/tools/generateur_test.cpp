@@ -3,11 +3,14 @@
 // generation, which must give the data files again from their notes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "enclos.h"
 #include "generation.h"
+#include "geometry/disposition.h"
 #include "hasard.h"
 #include "stockage.h"
 
@@ -129,7 +132,51 @@ TEST(Generateur, RefaitLesGrillesIntegrees) {
     ASSERT_TRUE(genere(p, s, erreur)) << erreur;
     EXPECT_EQ(s.lignes, lignes);
     EXPECT_TRUE(s.bilan.bon());
+    EXPECT_EQ(s.bilan.oublies, std::vector<std::string>{});
   }
+}
+
+std::vector<std::string> oubliesdecentres(const std::vector<Point>& centres) {
+  ListeChaines lignes;
+  for (const Point& c : centres) lignes.ajoutefin(("X" + chemin(c)).c_str());
+  Grille g;
+  g.setfromgrivecdef(lignes);
+  return trousoublies(g);
+}
+
+// A ring of groups at distance 3 from the origin encloses the six triangles
+// around it, which no group's ring of eighteen reaches; at distance 2 the
+// rings meet in the middle. Cells given one by one, with no complete group,
+// enclose a triangle that nothing collects.
+TEST(Generateur, TrianglesEnclosNonPeints) {
+  auto anneau = [](int rayon) {
+    ParametresForme p;
+    p.forme = "anneau";
+    p.rayon = rayon;
+    p.groupes = 0;
+    Hasard h(1);
+    return forme(p, h);
+  };
+  std::vector<std::string> milieu;
+  Chaine nom;
+  for (const Chaine& r : nomsrelatifs().groupe) {
+    relatif("", r.texte(), nom);
+    milieu.emplace_back(nom.texte());
+  }
+  std::vector<std::string> oublies = oubliesdecentres(anneau(3));
+  std::sort(milieu.begin(), milieu.end());
+  std::sort(oublies.begin(), oublies.end());
+  EXPECT_EQ(oublies, milieu);
+  EXPECT_EQ(oubliesdecentres(anneau(2)), std::vector<std::string>{});
+  EXPECT_EQ(oubliesdecentres({{0, 0}, {1, 0}, {0, 1}}), std::vector<std::string>{});
+
+  // The three down triangles across the edges of the up triangle :AB close
+  // it in; sharing no group, they leave it uncollected.
+  ListeChaines cellules;
+  for (const char* c : {":AF", "B:AF", "C:AF"}) cellules.ajoutefin(c);
+  Grille trois;
+  trois.setfromgrivecdef(cellules);
+  EXPECT_EQ(trousoublies(trois), std::vector<std::string>{":AB"});
 }
 
 }  // namespace

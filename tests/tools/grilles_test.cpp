@@ -14,6 +14,7 @@
 
 #include "core/grille.h"
 #include "core/solveur.h"
+#include "enclos.h"
 #include "generation.h"
 #include "settings/chargement.h"
 
@@ -97,6 +98,17 @@ TEST(GrillesIntegrees, UnPuzzleAChaqueNiveau) {
       avant = r.donnees;
       effectifavant = g.niveaueff();
     }
+  }
+}
+
+// The drawing paints every triangle a grid encloses: each one is a cell or
+// one of the holes the layout collects.
+TEST(GrillesIntegrees, TousLesTrousPeints) {
+  for (const GrilleIntegree& i : grillesintegrees) {
+    Grille g;
+    charge(i.id, g);
+    ASSERT_GT(g.nbcases(), 0) << i.id;
+    EXPECT_EQ(generation::trousoublies(g), std::vector<std::string>{}) << i.id;
   }
 }
 

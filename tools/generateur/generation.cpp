@@ -8,6 +8,7 @@
 
 #include "core/grille.h"
 #include "core/solveur.h"
+#include "enclos.h"
 #include "geometry/disposition.h"
 #include "stockage.h"
 
@@ -226,7 +227,7 @@ bool depuisnotes(const std::vector<std::string>& stockees, Parametres& p, std::s
 }
 
 bool Bilan::bon() const {
-  if (!niveau7) return false;
+  if (!niveau7 || !oublies.empty()) return false;
   for (int k = 1; k <= 7; ++k) {
     if (solutions[k] != 1 || !raisonnement[k]) return false;
     if (k > 1 && donnees[k] > donnees[k - 1]) return false;
@@ -257,6 +258,7 @@ Bilan examine(const std::vector<std::string>& stockees) {
   }
   dimensions(g, 40, b.largeur40, b.hauteur40);
   dimensions(g, 70, b.largeur70, b.hauteur70);
+  b.oublies = trousoublies(g);
   return b;
 }
 
@@ -277,6 +279,7 @@ bool genere(const Parametres& p, Sortie& s, std::string& erreur) {
     if (centres.empty()) continue;
     if (p.cases > 0 && comptecases(centres) != static_cast<std::size_t>(p.cases)) continue;
     charge(g, lignesdegroupes(centres));
+    if (!trousoublies(g).empty()) continue;
     if (p.largeur70 > 0 || p.boite40 > 0) {
       int l70 = 0, h70 = 0, l40 = 0, h40 = 0;
       dimensions(g, 70, l70, h70);

@@ -1,6 +1,7 @@
 // From a seed and shape parameters to the stored lines of one built-in grid:
 //
-//  1. a shape (forme.h) whose cell count and extent meet the constraints;
+//  1. a shape (forme.h) whose cell count and extent meet the constraints,
+//     and whose enclosed triangles the drawing all paints (enclos.h);
 //  2. a full solution, by randomised search;
 //  3. givens taken away one at a time in random order, each removal kept
 //     only if the solver still fills the grid by reasoning alone; of several
@@ -66,7 +67,9 @@ struct Bilan {
   int largeur40 = 0, hauteur40 = 0, largeur70 = 0, hauteur70 = 0;
   std::size_t pluslongue = 0;          // longest stored line, bytes
   std::vector<std::int16_t> solution;  // by cell number, from level 7
-  bool bon() const;                    // one solution by reasoning at every level
+  std::vector<std::string> oublies;    // enclosed triangles left unpainted (enclos.h)
+  // One solution by reasoning at every level, and every hole painted.
+  bool bon() const;
 };
 
 Bilan examine(const std::vector<std::string>& stockees);

@@ -66,6 +66,11 @@ void rapport(const Bilan& b, std::ostream& o) {
     if (b.solutions[k] == 1 && b.raisonnement[k]) o << " " << k;
   o << "\nbox at 40: " << b.largeur40 << " x " << b.hauteur40 << ", at 70: " << b.largeur70 << " x "
     << b.hauteur70 << "\nlongest stored line " << b.pluslongue << " bytes\n";
+  if (!b.oublies.empty()) {
+    o << "enclosed triangles the drawing leaves unpainted:";
+    for (const std::string& t : b.oublies) o << " " << t;
+    o << "\n";
+  }
 }
 
 int examinefichier(const std::string& fichier) {

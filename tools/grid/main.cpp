@@ -25,6 +25,7 @@
 #include "render.h"
 #include "settings/chargement.h"
 #include "source.h"
+#include "text/nombres.h"
 #include "text/texte.h"
 
 namespace {
@@ -130,7 +131,7 @@ int solve(const std::vector<std::string>& args) {
             << "solutions " << r.solutions << (r.solutions > 1 ? " (two or more)" : "") << "\n"
             << "reasoning " << (r.raisonnement ? "yes" : "no") << "\n";
   if (r.solutions != 1) return 1;
-  for (std::int16_t i = 1; i <= g.nbcases(); ++i) g.fixevaleur(i, r.valeurs[static_cast<std::size_t>(i)]);
+  for (const std::int16_t i : positions(g.nbcases())) g.fixevaleur(i, r.valeurs[static_cast<std::size_t>(i)]);
   Chaine etat;
   ecritetatjeu(g, etat);
   std::cout << "solution " << etat.texte() << "\n";

@@ -6,6 +6,7 @@
 
 #include "core/grille.h"
 #include "geometry/disposition.h"
+#include "text/nombres.h"
 
 namespace tavlo::outil {
 
@@ -30,7 +31,7 @@ json voisinsde(const Grille& g, std::int16_t i) {
 // cells rather than through the grid's own test, which may lower tags.
 bool niveau7(const Grille& g) {
   bool a120 = false, a100 = false;
-  for (std::int16_t i = 1; i <= g.nbcases(); ++i) {
+  for (const std::int16_t i : positions(g.nbcases())) {
     a120 = a120 || g.cellule(i).niv == 120;
     a100 = a100 || g.cellule(i).niv == 100;
   }
@@ -54,7 +55,7 @@ json enjson(Grille& g) {
   g.assurevoisins();
   g.assuretrous();
   json cells = json::array();
-  for (std::int16_t i = 1; i <= g.nbcases(); ++i) {
+  for (const std::int16_t i : positions(g.nbcases())) {
     const Case& c = g.cellule(i);
     cells.push_back({{"n", i},
                      {"name", g.cases().element(i)},
@@ -100,7 +101,7 @@ void entexte(Grille& g, std::ostream& o) {
     << g.niveauaffiche() << "), pourcent " << g.pourcentchoisi() << ", applied "
     << g.pourcentapplique() << ", level 7 " << (niveau7(g) ? "available" : "not available")
     << "\n";
-  for (std::int16_t i = 1; i <= g.nbcases(); ++i) {
+  for (const std::int16_t i : positions(g.nbcases())) {
     const Case& c = g.cellule(i);
     o << i << " " << g.cases().element(i) << " lig " << c.lig << " col " << c.col << " at ("
       << c.x << ", " << c.y << ") val " << c.val << (c.fixe ? " fixe" : "") << " sol " << c.sol
