@@ -19,6 +19,7 @@
 #include "rendering/peinture.h"
 #include "rendering/tampons.h"
 #include "settings/chargement.h"
+#include "settings/crochets.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ struct Banc {
     }
     changetaille(a, TAILLE);
     chargement().dernier.vide();
-    chargement().changetaille = [this](Grille&, std::int16_t taille) { changetaille(a, taille); };
+    crochets().changetaille = [this](Grille&, std::int16_t taille) { changetaille(a, taille); };
     metgrille(id, g);
     appliquestyle(a, AffichageGrille::STYLE);
     g.construit();

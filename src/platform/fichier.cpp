@@ -1,6 +1,10 @@
 // File access over the C runtime's buffered files, in binary mode throughout.
 #include "platform/fichier.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -108,9 +112,12 @@ bool supprimefichier(const char* chemin) {
 
 void copiefichier(const char* source, const char* destination) {
   if (source == nullptr || destination == nullptr) return;
+  namespace fs = std::filesystem;
   std::error_code ec;
-  std::filesystem::copy_file(source, destination,
-                             std::filesystem::copy_options::overwrite_existing, ec);
+  if (!fs::copy_file(source, destination, fs::copy_options::overwrite_existing, ec)) return;
+  // The library copies the bits today; the relaunch depends on it, so say it.
+  const fs::perms droits = fs::status(source, ec).permissions();
+  if (!ec) fs::permissions(destination, droits, ec);
 }
 
 bool effaceapres(const char* chemin, std::int16_t delai) {
@@ -137,10 +144,71 @@ bool charge(ListeChaines& liste, const char* chemin) {
   return true;
 }
 
-void sauve(const ListeChaines& liste, const char* chemin) {
-  Fichier f;
-  if (!ouvreecriture(chemin, f)) return;
+std::function<bool(const char*)> avantremplacement;
+
+namespace {
+
+// The permission bits the saved file gets: those of the file it replaces, or
+// those any new file of this process would get.
+mode_t droitsdesauvegarde(const char* chemin) {
+  struct stat e;
+  if (::stat(chemin, &e) == 0) return e.st_mode & 07777;
+  const mode_t masque = ::umask(0);
+  ::umask(masque);
+  return 0666 & ~masque;
+}
+
+// Makes the rename itself durable; a folder that cannot be opened or synced
+// only loses that guarantee, not the save.
+void synchronisedossier(const char* chemin) {
+  std::filesystem::path dossier = std::filesystem::path(chemin).parent_path();
+  if (dossier.empty()) dossier = ".";
+  const int fd = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+// Writes the lines to a fresh file named after modele (its last six bytes
+// "XXXXXX" replaced) and puts it on the disk. False on any error; modele is
+// emptied when not even the file could be made, so that nothing is removed
+// in its name.
+bool ecristemporaire(const ListeChaines& liste, std::string& modele, mode_t droits) {
+  const int fd = ::mkstemp(modele.data());
+  if (fd < 0) {
+    modele.clear();
+    return false;
+  }
+  Fichier f(::fdopen(fd, "wb"));
+  if (!f.ouvert()) {
+    ::close(fd);
+    return false;
+  }
   for (const char* item : liste) ecrisligne(f, item);
+  bool ok = ::fchmod(fd, droits) == 0;
+  ok = std::fflush(f.flux()) == 0 && !std::ferror(f.flux()) && ok;
+  // Once flushed and synced, nothing is left for the close to lose.
+  ok = ::fsync(fd) == 0 && ok;
+  return ok;
+}
+
+}  // namespace
+
+bool sauve(const ListeChaines& liste, const char* chemin) {
+  if (chemin == nullptr || *chemin == 0 || estrepertoire(chemin)) return false;
+  std::string modele = std::string(chemin) + ".XXXXXX";
+  if (!ecristemporaire(liste, modele, droitsdesauvegarde(chemin))) {
+    if (!modele.empty()) ::unlink(modele.c_str());
+    return false;
+  }
+  bool ok = !avantremplacement || avantremplacement(modele.c_str());
+  ok = ok && ::rename(modele.c_str(), chemin) == 0;
+  if (!ok) {
+    ::unlink(modele.c_str());
+    return false;
+  }
+  synchronisedossier(chemin);
+  return true;
 }
 
 }  // namespace tavlo

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 
 #include "text/chaine.h"
 #include "text/listechaines.h"
@@ -55,7 +56,9 @@ void ecrisligne(Fichier& f, const char* texte);  // the bytes, then CR LF
 
 bool existe(const char* chemin);  // a file that can be opened for reading
 bool supprimefichier(const char* chemin);
-// Replaces an existing destination. Unreported: callers test with existe.
+// Replaces an existing destination; the copy gets the source's permission
+// bits, so a copied program stays executable. Unreported: callers test with
+// existe.
 void copiefichier(const char* source, const char* destination);
 // True at once when there is no such file; otherwise waits delai ms (when
 // above 0), removes it and tells whether it is gone.
@@ -64,7 +67,17 @@ bool effaceapres(const char* chemin, std::int16_t delai);
 // Appends each non-empty line of the file, reading no further once the list
 // is full (ListeChaines::MAXITEMS); false when it could not be opened.
 bool charge(ListeChaines& liste, const char* chemin);
-// One line per item, each ended by CR LF. Writes nothing if it cannot create.
-void sauve(const ListeChaines& liste, const char* chemin);
+// One line per item, each ended by CR LF, written whole or not at all: the
+// lines go to a new file beside the destination, which is flushed to the disk
+// and then renamed over it. True when the destination holds the list; after
+// any failure (no room, no right to write, a folder in the way) it is as it
+// was and the new file is gone. A replaced file keeps its permission bits.
+bool sauve(const ListeChaines& liste, const char* chemin);
+
+// For tests: when set, sauve calls it once the new file is complete and on
+// the disk, just before the rename; false abandons the save there, as a
+// failed rename would. A test that ends the process from here sees what a
+// crash between writing and renaming leaves behind.
+extern std::function<bool(const char* temporaire)> avantremplacement;
 
 }  // namespace tavlo

@@ -1,8 +1,14 @@
 // The catalogue, the built-in grid table and metgrille.
 #include "settings/chargement.h"
 
+#include "core/etatjeu.h"
 #include "core/regles.h"
+#include "platform/services.h"
+#include "settings/crochets.h"
+#include "settings/messages.h"
+#include "settings/reglages.h"
 #include "settings/textesstockes.h"
+#include "text/nombres.h"
 #include "text/texte.h"
 #include "textes/grilles.h"
 
@@ -28,6 +34,11 @@ Chargement& chargement() {
   return c;
 }
 
+Crochets& crochets() {
+  static Crochets c;
+  return c;
+}
+
 void ajoutedefinition(const char* ligne, ListeChaines& defs) {
   Chaine reste(ligne);
   Chaine jeton;
@@ -40,6 +51,12 @@ void ajoutedefinition(const char* ligne, ListeChaines& defs) {
     else if (c != '#' && c != 0)
       defs.ajoutefin2(jeton.texte(), suffixe.texte());
   }
+}
+
+bool estintegree(const char* id) {
+  for (const GrilleIntegree& g : grillesintegrees)
+    if (egalemaj(g.id, id)) return true;
+  return false;
 }
 
 bool cherchegrille(const char* id) {
@@ -79,7 +96,7 @@ void metgrille(const char* id, Grille& g) {
   g.fixepourcent(g.pourcentchoisi());
   const std::int16_t taille = g.taille();
   g.fixetaille(taille);
-  if (c.changetaille) c.changetaille(g, taille);
+  appelle(crochets().changetaille, g, taille);
 
   if (c.niveauforce > 0) g.fixeniveau(c.niveauforce);
   g.assurecases();
@@ -92,6 +109,42 @@ void entreecatalogue(std::int16_t n, Chaine& cible) {
   Chaine reste(chargement().catalogue);
   otechamps(reste.texte(), static_cast<std::int16_t>(n > 1 ? n - 1 : 0));
   cible.extraitchamp(reste.texte());
+}
+
+bool chargegrille(std::int16_t n, const char* id, bool confirme, Grille& g) {
+  const Crochets& k = crochets();
+  Reglages& r = reglages();
+  appelle(k.occupe);
+  Chaine ident(id);
+  if (ident.estvide()) entreecatalogue(n, ident);
+  bool oui = entre(n, 1, chargement().nbgrilles) && estintegree(ident.texte());
+  if (oui && confirme) {
+    appelle(k.chronoactif, false);
+    Chaine q;
+    textemessage(q, n == r.grillecour ? 5 : 4, texteentier(n));
+    oui = question(q.texte(), ICONE_QUESTION);
+  }
+  if (oui) {
+    appelle(k.avantchargement);
+    metgrille(ident.texte(), g);
+    r.grillecour = n;
+    appelle(k.etiquettechrono);
+    appelle(k.oubliedisposition);
+    appelle(k.effacejalons);
+    litetatjeu(g, r.partie(n));
+    appelle(k.videhisto);
+  }
+  appelle(k.appliquestyle, g, chargement().style);
+  appelle(k.chronoactif, true);
+  appelle(k.desoccupe);
+  return oui;
+}
+
+void appliquetca(std::int16_t taille, Grille& g) {
+  g.fixetaille(taille);
+  appelle(crochets().changetaille, g, taille);
+  chargement().tailleappliquee = taille;
+  appelle(crochets().oubliedisposition);
 }
 
 }  // namespace tavlo

@@ -1,21 +1,22 @@
-// The grid catalogue and the loading of built-in grids. The program carries
-// a catalogue of grid identifiers (grid number n is entry n) and a table of
+// The grid catalogue and the loading of grids. The program carries a
+// catalogue of grid identifiers (grid number n is entry n) and a table of
 // built-in grids, each an identifier, a level and a definition stored in the
-// program; metgrille loads one of them into the Grille being played.
+// program; metgrille loads one of them into the Grille being played, and
+// chargegrille loads grid number n as the player asks for it: with a
+// question, its saved play state and a fresh history.
 //
 //   metgrille("X", g);                  // at start-up: sets numversion, loads nothing
-//   Chaine id;
-//   entreecatalogue(3, id);             // identifier of grid number 3
-//   metgrille(id.texte(), g);           // built, level set, candidates computed
+//   chargegrille(reglages().grillecour, "", false, g);   // the grid last played
+//   if (chargegrille(3, "", true, g)) aredessiner = true;  // "Gr3": asks first
+//   appliquetca(reglages().tca, g);     // the cell size setting
 //
 // The state is program-wide, like the one Grille it serves: loading the same
 // identifier (ignoring case) twice in a row keeps the grid as it is, values
-// included, and only applies its level and size again. Asking before a load,
-// reading the saved play state and the catalogue buttons belong to the shell.
+// included, and only applies its level and size again. What a load does to
+// the window goes through the hooks of settings/crochets.h.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 #include "core/grille.h"
 #include "text/chaine.h"
@@ -47,11 +48,7 @@ struct Chargement {
   std::int16_t numversion = 117;  // edition number, shown in the title
   std::int16_t nbgrilles = 5;     // grid numbers run from 1 to nbgrilles
   Chaine catalogue;               // grid identifiers, comma-separated
-
-  // The drawing's own sizes follow the cell size: once the rendering exists
-  // it sets this, and every load calls it with the grid and its size after
-  // the grid has taken that size. Empty: only the grid's size is applied.
-  std::function<void(Grille&, std::int16_t)> changetaille;
+  std::int16_t tailleappliquee = 0;  // the cell size appliquetca gave last, 0 before
 };
 
 // The one loading state of the program.
@@ -69,11 +66,37 @@ void ajoutedefinition(const char* ligne, ListeChaines& defs);
 // 117 and nbgrilles to 5.
 bool cherchegrille(const char* id);
 
+// Whether id is in the built-in table (ignoring case); no side effect.
+bool estintegree(const char* id);
+
 // Loads built-in grid id into g: builds it unless id is the identifier last
 // built, applies its level percentage and size again, sets the table's level,
 // makes sure of the case and neighbour tables and recomputes the candidates.
 // An unknown identifier leaves g as it was.
 void metgrille(const char* id, Grille& g);
+
+// Loads grid number n into g, as the catalogue buttons and the start ask:
+// 1. the busy counter raised;
+// 2. id, or when it is empty entry n of the catalogue;
+// 3. with confirme: the stopwatch held and the question asked, "reload?"
+//    when n is grillecour, "load grid n?" otherwise (Yes/No, question icon);
+// 4. on Yes (always without confirme): the window prepared, metgrille(id),
+//    grillecour = n, the stopwatch label, layout and marked points reset,
+//    the saved state of grid n (reglages().partie(n)) read into the grid,
+//    the history emptied;
+// 5. the drawing style applied, whatever the answer;
+// 6. the stopwatch released and the busy counter lowered.
+// Whether the grid was loaded; the caller repaints when it was. A grid
+// number outside 1..nbgrilles or an identifier missing from the table loads
+// nothing and asks nothing: the grid, grillecour and the history stay, so
+// no saved state can land in another grid.
+bool chargegrille(std::int16_t n, const char* id, bool confirme, Grille& g);
+
+// The cell size setting: the grid and the drawing take it, it is remembered
+// (tailleappliquee) and the window is laid out again at the next paint.
+// Callers that change the size of a grid on show also discard the
+// off-screen buffers.
+void appliquetca(std::int16_t taille, Grille& g);
 
 // cible = entry n of the catalogue: the first n - 1 comma-separated entries
 // dropped, the next one trimmed; empty beyond the last. n below 1 counts as 1.

@@ -3,8 +3,10 @@
 #include "platform/fichier.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -218,6 +220,15 @@ TEST_F(Fichiers, CopiefichierRemplaceLaDestination) {
   EXPECT_EQ(lis("dest.txt"), "neuf\r\n");
   EXPECT_EQ(lis("source.txt"), "neuf\r\n");
 
+  // A copied program stays a program: the bits come along, also over a file
+  // that had others.
+  fs::permissions(chemin("source.txt"), fs::perms(0751));
+  fs::permissions(chemin("dest.txt"), fs::perms(0600));
+  copiefichier(chemin("source.txt").c_str(), chemin("dest.txt").c_str());
+  EXPECT_EQ(fs::status(chemin("dest.txt")).permissions(), fs::perms(0751));
+  copiefichier(chemin("source.txt").c_str(), chemin("neuf.txt").c_str());
+  EXPECT_EQ(fs::status(chemin("neuf.txt")).permissions(), fs::perms(0751));
+
   // Failures go unreported and leave no destination.
   copiefichier(chemin("absent.txt").c_str(), chemin("autre.txt").c_str());
   EXPECT_FALSE(existe(chemin("autre.txt").c_str()));
@@ -266,7 +277,7 @@ TEST_F(Fichiers, SauvePuisCharge) {
   ListeChaines liste;
   for (const char* s : {"x", "  devant", "derriere   ", "", "   ", "\xE9t\xE9", "a=b"})
     liste.ajoutefin(s);
-  sauve(liste, chemin("liste.txt").c_str());
+  EXPECT_TRUE(sauve(liste, chemin("liste.txt").c_str()));
   EXPECT_EQ(lis("liste.txt"), "x\r\n  devant\r\nderriere   \r\n\r\n   \r\n\xE9t\xE9\r\na=b\r\n");
   EXPECT_EQ(liste.nombre(), 7);
 
@@ -277,7 +288,7 @@ TEST_F(Fichiers, SauvePuisCharge) {
 
   // An empty list empties the file.
   ListeChaines vide;
-  sauve(vide, chemin("liste.txt").c_str());
+  EXPECT_TRUE(sauve(vide, chemin("liste.txt").c_str()));
   EXPECT_EQ(lis("liste.txt"), "");
 }
 
@@ -308,9 +319,88 @@ TEST_F(Fichiers, ChargeSArreteQuandLaListeEstPleine) {
 TEST_F(Fichiers, SauveImpossibleNEcritRien) {
   ListeChaines liste;
   liste.ajoutefin("x");
-  sauve(liste, impossible().c_str());
+  EXPECT_FALSE(sauve(liste, impossible().c_str()));
   EXPECT_FALSE(fs::exists(fs::path(impossible()).parent_path()));
   EXPECT_EQ(items(liste), std::vector<std::string>{"x"});
+  // A folder in the way stays a folder.
+  fs::create_directory(chemin("dossier"));
+  EXPECT_FALSE(sauve(liste, chemin("dossier").c_str()));
+  EXPECT_TRUE(fs::is_directory(chemin("dossier")));
+  EXPECT_FALSE(sauve(liste, ""));
+  EXPECT_FALSE(sauve(liste, nullptr));
+}
+
+// The files of the test folder, by name.
+std::vector<std::string> contenudossier(const fs::path& dossier) {
+  std::vector<std::string> noms;
+  for (const auto& e : fs::directory_iterator(dossier)) noms.push_back(e.path().filename());
+  std::sort(noms.begin(), noms.end());
+  return noms;
+}
+
+class Remplacement : public Fichiers {
+protected:
+  void TearDown() override {
+    avantremplacement = nullptr;
+    Fichiers::TearDown();
+  }
+};
+
+TEST_F(Remplacement, SauveRemplaceLeFichierEntierEtGardeSesDroits) {
+  ecris("liste.txt", "ancien\r\n");
+  fs::permissions(chemin("liste.txt"), fs::perms(0640));
+  ListeChaines liste;
+  liste.ajoutefin("neuf");
+  std::string temporaire;
+  avantremplacement = [&](const char* t) {
+    // Complete and beside the destination before it takes its place.
+    temporaire = t;
+    EXPECT_EQ(fs::path(t).parent_path(), fs::path(chemin("liste.txt")).parent_path());
+    EXPECT_EQ(lis(fs::path(t).filename()), "neuf\r\n");
+    EXPECT_EQ(lis("liste.txt"), "ancien\r\n");
+    return true;
+  };
+  EXPECT_TRUE(sauve(liste, chemin("liste.txt").c_str()));
+  EXPECT_FALSE(temporaire.empty());
+  EXPECT_EQ(lis("liste.txt"), "neuf\r\n");
+  EXPECT_EQ(fs::status(chemin("liste.txt")).permissions(), fs::perms(0640));
+  EXPECT_EQ(contenudossier(dossier_), std::vector<std::string>{"liste.txt"});
+
+  // A new file gets what the process's file mask lets through.
+  avantremplacement = nullptr;
+  const mode_t masque = ::umask(022);
+  EXPECT_TRUE(sauve(liste, chemin("nouveau.txt").c_str()));
+  ::umask(masque);
+  EXPECT_EQ(fs::status(chemin("nouveau.txt")).permissions(), fs::perms(0644));
+}
+
+TEST_F(Remplacement, UnRemplacementRateLaisseLAncienFichier) {
+  ecris("liste.txt", "ancien\r\n");
+  ListeChaines liste;
+  liste.ajoutefin("neuf");
+  avantremplacement = [](const char*) { return false; };
+  EXPECT_FALSE(sauve(liste, chemin("liste.txt").c_str()));
+  EXPECT_EQ(lis("liste.txt"), "ancien\r\n");
+  EXPECT_EQ(contenudossier(dossier_), std::vector<std::string>{"liste.txt"});
+  EXPECT_FALSE(sauve(liste, chemin("neuf.txt").c_str()));
+  EXPECT_FALSE(fs::exists(chemin("neuf.txt")));
+}
+
+TEST_F(Remplacement, UnArretEntreEcritureEtRenommageLaisseLAncienFichier) {
+  ecris("liste.txt", "ancien\r\n");
+  ListeChaines liste;
+  liste.ajoutefin("neuf");
+  avantremplacement = [](const char*) -> bool { ::_exit(3); };
+  EXPECT_EXIT(sauve(liste, chemin("liste.txt").c_str()), ::testing::ExitedWithCode(3), "");
+  EXPECT_EQ(lis("liste.txt"), "ancien\r\n");
+  // What the crash leaves beside it is the complete new file, which the
+  // next save does not trip over.
+  const std::vector<std::string> restes = contenudossier(dossier_);
+  ASSERT_EQ(restes.size(), 2u);
+  EXPECT_EQ(lis(restes[1]), "neuf\r\n");
+  avantremplacement = nullptr;
+  EXPECT_TRUE(sauve(liste, chemin("liste.txt").c_str()));
+  EXPECT_EQ(lis("liste.txt"), "neuf\r\n");
 }
 
 }  // namespace

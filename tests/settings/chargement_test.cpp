@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/grille.h"
+#include "settings/crochets.h"
 #include "settings/textesstockes.h"
 #include "textes/grilles.h"
 
@@ -28,7 +29,7 @@ protected:
   void SetUp() override {
     Chargement& c = chargement();
     c.dernier.vide();
-    c.changetaille = nullptr;
+    crochets().changetaille = nullptr;
   }
   void TearDown() override { SetUp(); }
 
@@ -170,7 +171,7 @@ TEST_F(Chargements, SameIdentifierKeepsTheGridAnotherRebuildsIt) {
 
 TEST_F(Chargements, ReloadSetsTheTableLevelAgainAndKeepsTheSize) {
   std::vector<std::int16_t> tailles;
-  chargement().changetaille = [&](Grille& g, std::int16_t t) {
+  crochets().changetaille = [&](Grille& g, std::int16_t t) {
     EXPECT_EQ(g.taille(), t);
     tailles.push_back(t);
   };

@@ -10,6 +10,7 @@
 #include "preparetextes.h"
 #include "textes/epreuve.h"
 #include "textes/grilles.h"
+#include "textes/messages.h"
 #include "text/debrouille.h"
 
 namespace tavlo {
@@ -46,6 +47,7 @@ void allerretour(const RecueilTextes& r, const std::string& liste) {
 
 TEST(TextesStockes, EveryStoredLineUnscramblesToItsDataLine) {
   allerretour(textes::grilles, TAVLO_FICHIERS_GRILLES);
+  allerretour(textes::messages, TAVLO_FICHIERS_MESSAGES);
   // Quotes, backslashes, "??" sequences, accents before digits, spaces at both
   // ends, a tab, an empty line, a line of 151 bytes, and an empty file.
   allerretour(textes::epreuve, TAVLO_FICHIERS_EPREUVE);

@@ -1,0 +1,150 @@
+// Building the message texts from their stored pieces and plain parts.
+#include "settings/messages.h"
+
+#include "platform/services.h"
+#include "settings/internal/formes.h"
+#include "settings/reglages.h"
+#include "settings/textesstockes.h"
+#include "text/debrouille.h"
+#include "text/nombres.h"
+#include "text/texte.h"
+#include "textes/messages.h"
+
+namespace tavlo {
+
+namespace interne {
+
+void pieces(const char* section, bool anglais, ListeChaines& cible) {
+  const TexteStocke* t = cherchetexte(textes::messages, anglais ? "en" : "fr");
+  Chaine marque;
+  marque.affecte2("#", section);
+  Chaine ligne;
+  bool dedans = false;
+  for (std::int16_t n = 1; const char* b = lignebrouillee(t, n); ++n) {
+    ligne.affecte(debrouille(b));
+    if (ligne.texte()[0] == '#') {
+      if (dedans) return;
+      dedans = ligne.egale(marque.texte());
+    } else if (dedans) {
+      cible.ajoutefin(ligne.texte());
+    }
+  }
+}
+
+}  // namespace interne
+
+namespace {
+
+constexpr char SAUT[] = "\n";
+// Where the grid number (message 6) or the file name (the failure notice)
+// goes in a stored piece.
+constexpr char PLACE[] = "zukv";
+
+bool anglais() { return reglages().anglais; }
+
+// Piece k (from 1) of a section in the language in force; "" when missing.
+void piece(const char* section, std::int16_t k, Chaine& cible) {
+  ListeChaines p;
+  interne::pieces(section, anglais(), p);
+  const char* t = p.element(k);
+  cible.affecte(t != nullptr ? t : "");
+}
+
+// Appends the pieces of message f joined as its form says; pieces beyond
+// the form go on lines of their own.
+void joint(const interne::Forme& f, const char* joints, Chaine& cible) {
+  ListeChaines p;
+  interne::pieces(texteentier(f.numero), anglais(), p);
+  cible.ajoute(f.debut);
+  const char* sep = joints;
+  bool premier = true;
+  for (const char* morceau : p) {
+    if (!premier) {
+      const char s[2] = {*sep != 0 ? *sep++ : '\n', 0};
+      cible.ajoute(s);
+    }
+    premier = false;
+    cible.ajoute(morceau);
+  }
+}
+
+// 4 and 5: the question before loading grid a.
+void chargement(std::int16_t n, const char* a, Chaine& cible) {
+  if (anglais()) {
+    if (n == 4) {
+      cible.affecte3("Load Grid #", a, " ?");
+    } else {
+      cible.affecte3("Grid #", a, " is already in use.");
+      cible.ajoute3("\n\nReload grid #", a, " ?");
+    }
+    return;
+  }
+  Chaine p;
+  const char* section = n == 4 ? "4" : "5";
+  piece(section, 1, p);
+  cible.affecte2(p.texte(), a);
+  if (n == 5) {
+    piece(section, 2, p);
+    cible.ajoute2(p.texte(), "\n\n");
+    piece(section, 3, p);
+    cible.ajoute2(p.texte(), a);
+  }
+  cible.ajoute(" ?");
+}
+
+}  // namespace
+
+Chaine& textemessage(Chaine& cible, std::int16_t n, const char* a, const char* b) {
+  cible.vide();
+  if (a == nullptr) a = "";
+  if (b == nullptr) b = "";
+  for (const interne::Forme& f : interne::formes) {
+    if (f.numero != n) continue;
+    const char* joints = anglais() ? f.anglais : f.francais;
+    if (joints != nullptr) {
+      joint(f, joints, cible);
+      return cible;
+    }
+  }
+  switch (n) {
+    case 4:
+    case 5:
+      chargement(n, a, cible);
+      break;
+    case 6:
+      piece("6", 1, cible);
+      cible.ajoute(SAUT);
+      // Any text may take the placeholder's place, not only one as short.
+      cible.remplace1(PLACE, a);
+      cible.ajoute2(SAUT, "*** BRAVO ***");
+      break;
+    case 7:
+      cible.affecte3(anglais() ? "Grid: " : "Grille ", a, SAUT);
+      cible.ajoute2(b, anglais() ? " cells." : " cases.");
+      break;
+    case 10:
+      cible.affecte("Retour valeurs fixes?");
+      break;
+    default:
+      break;
+  }
+  return cible;
+}
+
+Chaine& textelangue(Chaine& cible) {
+  cible.affecte(anglais() ? "English" : "Fran\xE7" "ais");
+  return cible;
+}
+
+Chaine& texteechec(Chaine& cible) {
+  piece("echec", 1, cible);
+  cible.remplace1(PLACE, reglages().nomfichier.texte());
+  return cible;
+}
+
+void signaleechec() {
+  Chaine t;
+  message(texteechec(t).texte(), ICONE_INFORMATION);
+}
+
+}  // namespace tavlo

@@ -1,0 +1,43 @@
+// The texts of the game's message boxes, by number, in the language of
+// reglages().anglais at the moment they are built. Most pieces are stored
+// texts (data/messages/en.txt and fr.txt); the joins and the plain parts are
+// here.
+//
+//   Chaine t;
+//   if (question(textemessage(t, 11).texte())) ...            // save?
+//   message(textemessage(t, 6, "3").texte(), ICONE_INFORMATION);   // solved grid 3
+//   textemessage(t, 7, "1443-22", "96");   // "Grille 1443-22\n96 cases."
+//
+// Who shows which:
+//   2  pan advice; last box of the information sequence   message, information
+//   3, 13, 14, 15  information sequence (after 7)          confirme, information
+//   4, 5  load grid a? / grid a is in use, reload?         question (chargegrille)
+//   6  congratulation for grid a                           message, information
+//   7  grid identifier a and its number of cells b         confirme, information
+//   8  pause?                                              question, exclamation, No
+//   9  quit?                                               question, stop, No
+//   10 back to the fixed numbers?                          question, exclamation, No
+//   11, 12  save? / save the solved grid?                  question
+// Line breaks are the single byte 10.
+#pragma once
+
+#include <cstdint>
+
+#include "text/chaine.h"
+
+namespace tavlo {
+
+// Empties cible and builds message n with a (the grid number or identifier)
+// and b (message 7's number of cells); returns cible. Numbers 0, 1 and above
+// 15 give "". Null texts count as "".
+Chaine& textemessage(Chaine& cible, std::int16_t n, const char* a = "", const char* b = "");
+
+// "English" or "Français": the language now in force, told after a switch.
+Chaine& textelangue(Chaine& cible);
+
+// Our notice for a save that could not be written, naming the settings file.
+Chaine& texteechec(Chaine& cible);
+// Shows it in an information box.
+void signaleechec();
+
+}  // namespace tavlo

@@ -1,0 +1,257 @@
+// Reading and writing the settings file.
+#include "settings/reglages.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+
+#include "platform/fichier.h"
+#include "settings/chargement.h"
+#include "settings/crochets.h"
+#include "settings/textesstockes.h"
+#include "text/nombres.h"
+#include "text/texte.h"
+#include "textes/messages.h"
+
+namespace tavlo {
+
+namespace {
+
+constexpr const char* CLESFIXES[] = {"ver", "lng", "gri", "tca", "top", "left", "chro", "cviz"};
+
+// "gv" + n + ":" + letter, the key of a piece of grid n's state.
+void clepiece(std::int16_t n, char lettre, Chaine& cible) {
+  const char l[2] = {lettre, 0};
+  cible.affecte2("gv", texteentier(n));
+  cible.ajoute2(":", l);
+}
+
+void cletemps(std::int16_t n, Chaine& cible) { cible.affecte2("tps", texteentier(n)); }
+
+// The keys the reader looks at, folded to capitals, each with no line yet.
+std::map<std::string, std::string> clesconnues(std::int16_t nbgrilles) {
+  std::map<std::string, std::string> cles;
+  Chaine cle;
+  const auto ajoute = [&cles](const char* c) {
+    std::string r(c);
+    majuscules(r.data());
+    cles[r];
+  };
+  for (const char* c : CLESFIXES) ajoute(c);
+  for (std::int16_t n = 1; n <= nbgrilles; ++n) {
+    for (char l = 'A'; l < 'A' + NOMBREPIECES; ++l) {
+      clepiece(n, l, cle);
+      ajoute(cle.texte());
+    }
+    cletemps(n, cle);
+    ajoute(cle.texte());
+  }
+  return cles;
+}
+
+// The lines of the file that the reader can use: for each known key, the
+// line a sorted list would give first for it (litcle finds the smallest
+// line of a key; of lines equal but for case, the later one). Everything
+// else is dropped as it is read, so that neither lines of noise nor a huge
+// number of lines make the list, and its lookups, long.
+bool litcles(const char* chemin, std::int16_t nbgrilles, ListeChaines& cible) {
+  Fichier f;
+  bool fin;
+  if (!ouvrelecture(chemin, f, fin)) return false;
+  std::map<std::string, std::string> lignes = clesconnues(nbgrilles);
+  Chaine ligne;
+  while (!fin) {
+    lireligne(f, ligne, fin);
+    const char* debut = ligne.texte();
+    while (*debut == ' ') ++debut;
+    const char* egal = std::strchr(debut, '=');
+    if (egal == nullptr) continue;
+    std::string cle(debut, egal);
+    majuscules(cle.data());
+    const auto place = lignes.find(cle);
+    if (place == lignes.end()) continue;
+    if (place->second.empty() || compare(ligne.texte(), place->second.c_str()) != 1)
+      place->second = ligne.texte();
+  }
+  for (const auto& [cle, texte] : lignes)
+    if (!texte.empty()) cible.insere(texte.c_str());
+  return true;
+}
+
+// A 0/1 key: its default when the value is empty or absent, else whether
+// the number is not 0.
+bool drapeau(const ListeChaines& cles, const char* cle, bool defaut) {
+  Chaine valeur;
+  cles.litcle(cle, valeur);
+  if (valeur.estvide()) return defaut;
+  return entier(valeur.texte()) != 0;
+}
+
+// The cell size nearest t, the smaller on a tie.
+std::int16_t tailleproche(std::int32_t t) {
+  std::int16_t meilleure = 40;
+  std::int64_t ecart = std::llabs(std::int64_t{t} - meilleure);
+  for (const std::int16_t v : {50, 60, 70}) {
+    const std::int64_t e = std::llabs(std::int64_t{t} - v);
+    if (e < ecart) {
+      ecart = e;
+      meilleure = v;
+    }
+  }
+  return meilleure;
+}
+
+// A position on the screen: taken when above 0 and within 16 bits.
+void position(const ListeChaines& cles, const char* cle, std::int16_t& cible) {
+  const std::int32_t v = cles.litentier(cle);
+  if (entre(v, 1, 32767)) cible = static_cast<std::int16_t>(v);
+}
+
+// The current format: each grid's pieces "A" to "Z" up to the first missing
+// one, and its time.
+void litparties(const ListeChaines& cles, std::int16_t nbgrilles, Reglages& r) {
+  Chaine cle, piece, etat;
+  for (std::int16_t n = 1; n <= nbgrilles; ++n) {
+    etat.vide();
+    for (char l = 'A'; l < 'A' + NOMBREPIECES; ++l) {
+      clepiece(n, l, cle);
+      cles.litcle(cle.texte(), piece);
+      if (piece.estvide()) break;
+      etat.ajoute(piece.texte());
+      // A state no save could have written describes no grid: none.
+      if (etat.longueur() > LONGUEURETAT) {
+        etat.vide();
+        break;
+      }
+    }
+    r.metpartie(n, etat.texte());
+    if (r.temps == nullptr) continue;
+    cletemps(n, cle);
+    const std::int32_t s = cles.litentier(cle.texte());
+    r.temps->remet(n, entre(s, 0, SECONDESMAX) ? s : 0);
+  }
+}
+
+// The old format: "gri" was the grid number, a comma, and one digit per
+// cell, 0 for an empty one; the digits become the codes of today.
+void litancien(const ListeChaines& cles, Reglages& r) {
+  Chaine etat;
+  cles.litcle("gri", etat);
+  otechamps(etat.texte(), 1);
+  traduit(etat.texte(), "1234560", "ABCDEFG");
+  if (etat.longueur() > LONGUEURETAT) etat.vide();
+  r.metpartie(r.grillecour, etat.texte());
+}
+
+}  // namespace
+
+Reglages::Reglages() {
+  litligne(textes::messages, "title", 1, titre);
+  titre.ajoute(texteentier(chargement().numversion));
+  nomfichier.affecte2(titre.texte(), ".TXT");
+}
+
+Reglages& reglages() {
+  static Reglages r;
+  return r;
+}
+
+void Reglages::metpartie(std::int16_t n, const char* etat) {
+  if (n < 1) return;
+  while (parties.nombre() < n) parties.ajoutefin("");
+  parties.change(n, etat);
+}
+
+const char* Reglages::partie(std::int16_t n) const {
+  const char* p = parties.element(n);
+  return p != nullptr ? p : "";
+}
+
+void Reglages::remetdefauts() {
+  grillecour = 0;
+  tca = 40;
+  anglais = false;
+  chro = true;
+  cviz = false;
+  gauche = 60;
+  haut = 60;
+  parties.efface();
+}
+
+void litreglages(Grille& g) {
+  Reglages& r = reglages();
+  const std::int16_t nbgrilles = chargement().nbgrilles;
+  r.grillecour = 0;
+  r.parties.efface();
+  appelle(crochets().oubliedisposition);
+
+  ListeChaines cles;
+  if (litcles(r.nomfichier.texte(), nbgrilles, cles)) {
+    const std::int32_t ver = cles.litentier("ver");
+    // Another number would load one grid and save its state as another's.
+    const std::int32_t gri = cles.litentier("gri");
+    if (entre(gri, 1, nbgrilles)) r.grillecour = static_cast<std::int16_t>(gri);
+    position(cles, "top", r.haut);
+    position(cles, "left", r.gauche);
+    r.anglais = cles.litentier("lng") == 2;
+    r.cviz = drapeau(cles, "cviz", false);
+    r.chro = drapeau(cles, "chro", true);
+    const std::int32_t t = cles.litentier("tca");
+    if (t > 0 && t != r.tca) r.tca = tailleproche(t);
+    appliquetca(r.tca, g);
+
+    if (ver > 1)
+      litparties(cles, nbgrilles, r);
+    else if (r.grillecour > 0)
+      litancien(cles, r);
+  }
+  if (r.grillecour == 0) r.grillecour = 1;
+}
+
+bool ecritreglages() {
+  const Reglages& r = reglages();
+  ListeChaines l;
+  Chaine ligne;
+  ligne.affecte3("***-", r.titre.texte(), "-***");
+  l.ajoutefin(ligne.texte());
+  litligne(textes::messages, "settings-header", 1, ligne);
+  l.ajoutefin(ligne.texte());
+
+  ligne.affecte3(texteentier(vermaj), ".", texteentier(vermin));
+  l.ecritcle("ver", ligne.texte());
+  l.ecritcle("lng", texteentier(r.anglais ? 2 : 1));
+  l.ecritcle("gri", texteentier(r.grillecour));
+  l.ecritcle("tca", texteentier(r.tca));
+  l.ecritcle("top", texteentier(r.haut));
+  l.ecritcle("left", texteentier(r.gauche));
+  l.ecritcle("vcr", "3");
+  l.ecritcle("cmpd", datecompilation());
+  l.ecritcle("chro", r.chro ? "1" : "0");
+  l.ecritcle("cviz", r.cviz ? "1" : "0");
+
+  const std::int16_t nbgrilles = chargement().nbgrilles;
+  std::int16_t n = 0;
+  Chaine cle, piece;
+  for (const char* etat : r.parties) {
+    ++n;
+    // Longer than 26 pieces could not be read back whole: not written.
+    const int longueur = static_cast<int>(longueurtexte(etat));
+    for (int debut = 0; longueur <= LONGUEURETAT && debut < longueur; debut += LONGUEURPIECE) {
+      clepiece(n, static_cast<char>('A' + debut / LONGUEURPIECE), cle);
+      piece.affecte(etat + debut);
+      tronque(piece.texte(), LONGUEURPIECE);
+      ligne.affecte3(cle.texte(), "=", piece.texte());
+      l.ajoutefin(ligne.texte());
+    }
+    if (!r.chro || r.temps == nullptr || n > nbgrilles) continue;
+    const std::int32_t s = r.temps->secondes(n);
+    if (s <= 0) continue;
+    cletemps(n, cle);
+    ligne.affecte3(cle.texte(), "=", texteentier(s));
+    l.ajoutefin(ligne.texte());
+  }
+  return sauve(l, r.nomfichier.texte());
+}
+
+}  // namespace tavlo

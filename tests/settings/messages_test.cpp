@@ -1,0 +1,178 @@
+// The message texts: the plain ones word for word, the stored ones against
+// the forms that join them, and every box short enough to read.
+#include "settings/messages.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/services.h"
+#include "platform/systeme_essai.h"
+#include "settings/internal/formes.h"
+#include "settings/reglages.h"
+
+namespace tavlo {
+namespace {
+
+std::string texte(std::int16_t n, bool anglais, const char* a = "", const char* b = "") {
+  reglages().anglais = anglais;
+  Chaine c("avant");
+  return textemessage(c, n, a, b).texte();
+}
+
+std::vector<std::string> pieces(const char* section, bool anglais) {
+  ListeChaines l;
+  interne::pieces(section, anglais, l);
+  std::vector<std::string> v;
+  for (const char* p : l) v.emplace_back(p);
+  return v;
+}
+
+class Messages : public ::testing::Test {
+protected:
+  void TearDown() override { reglages().anglais = false; }
+};
+
+TEST_F(Messages, PlainMessagesWordForWord) {
+  const struct {
+    std::int16_t n;
+    bool anglais;
+    const char *a, *b;
+    std::string attendu;
+  } cas[] = {
+      {4, true, "3", "", "Load Grid #3 ?"},
+      {4, false, "3", "", "Charger la grille 3 ?"},
+      {5, true, "3", "", "Grid #3 is already in use.\n\nReload grid #3 ?"},
+      {5, false, "3", "", "La grille 3 est d\xE9j\xE0 en cours.\n\nRecharger la grille 3 ?"},
+      {7, true, "1443-22", "96", "Grid: 1443-22\n96 cells."},
+      {7, false, "1443-22", "96", "Grille 1443-22\n96 cases."},
+      {10, false, "", "", "Retour valeurs fixes?"},
+      {0, true, "3", "", ""},
+      {1, false, "3", "", ""},
+      {16, true, "3", "", ""},
+      {-1, false, "3", "", ""},
+      {32767, true, "3", "", ""},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.n << (c.anglais ? " en" : " fr"));
+    EXPECT_EQ(texte(c.n, c.anglais, c.a, c.b), c.attendu);
+  }
+  reglages().anglais = false;
+  Chaine c;
+  EXPECT_STREQ(textemessage(c, 4, nullptr, nullptr).texte(), "Charger la grille  ?");
+  EXPECT_STREQ(textelangue(c).texte(), "Fran\xE7" "ais");
+  reglages().anglais = true;
+  EXPECT_STREQ(textelangue(c).texte(), "English");
+}
+
+TEST_F(Messages, TheCongratulationNamesTheGridOnce) {
+  for (const bool anglais : {true, false}) {
+    SCOPED_TRACE(anglais);
+    for (const char* n : {"3", "12345"}) {
+      const std::string t = texte(6, anglais, n);
+      EXPECT_EQ(t.find("zukv"), std::string::npos) << t;
+      EXPECT_NE(t.find(n), std::string::npos) << t;
+      const std::string fin = "\n\n*** BRAVO ***";
+      ASSERT_GT(t.size(), fin.size());
+      EXPECT_EQ(t.substr(t.size() - fin.size()), fin);
+      EXPECT_EQ(t.find('\n'), t.size() - fin.size());
+    }
+  }
+}
+
+// The stored pieces are where the code looks for them, as many as the forms
+// join, with no stray spaces: a data file edited out of step with the code
+// shows here rather than as a sentence run together in a box.
+TEST_F(Messages, StoredPiecesMatchTheirForms) {
+  for (const bool anglais : {true, false}) {
+    for (const interne::Forme& f : interne::formes) {
+      const char* joints = anglais ? f.anglais : f.francais;
+      const std::vector<std::string> p = pieces(std::to_string(f.numero).c_str(), anglais);
+      SCOPED_TRACE(testing::Message() << f.numero << (anglais ? " en" : " fr"));
+      if (joints == nullptr) {
+        EXPECT_TRUE(p.empty());
+        continue;
+      }
+      EXPECT_EQ(p.size(), std::strlen(joints) + 1);
+      for (const std::string& m : p) {
+        ASSERT_FALSE(m.empty());
+        EXPECT_NE(m.front(), ' ');
+        EXPECT_NE(m.back(), ' ');
+        EXPECT_EQ(m.find("zukv"), std::string::npos);
+      }
+    }
+  }
+  // The pieces around a number, word for word.
+  EXPECT_EQ(pieces("4", false), std::vector<std::string>{"Charger la grille "});
+  EXPECT_EQ(pieces("5", false), (std::vector<std::string>{"La grille ", " est d\xE9j\xE0 en cours.",
+                                                          "Recharger la grille "}));
+  EXPECT_TRUE(pieces("4", true).empty());
+  EXPECT_TRUE(pieces("5", true).empty());
+  // One piece with the placeholder once.
+  for (const char* section : {"6", "echec"}) {
+    for (const bool anglais : {true, false}) {
+      SCOPED_TRACE(testing::Message() << section << (anglais ? " en" : " fr"));
+      const std::vector<std::string> p = pieces(section, anglais);
+      ASSERT_EQ(p.size(), 1u);
+      const std::size_t z = p[0].find("zukv");
+      ASSERT_NE(z, std::string::npos);
+      EXPECT_EQ(p[0].find("zukv", z + 1), std::string::npos);
+    }
+  }
+  EXPECT_TRUE(pieces("absent", true).empty());
+}
+
+// The lines a box shows, its text wrapped at 60 columns.
+int lignesaffichees(const std::string& t) {
+  int lignes = 0;
+  std::size_t debut = 0;
+  for (;;) {
+    const std::size_t fin = t.find('\n', debut);
+    const std::size_t longueur = (fin == std::string::npos ? t.size() : fin) - debut;
+    lignes += longueur == 0 ? 1 : static_cast<int>((longueur + 59) / 60);
+    if (fin == std::string::npos) return lignes;
+    debut = fin + 1;
+  }
+}
+
+TEST_F(Messages, EveryBoxIsShortAndInWindows1252) {
+  for (const bool anglais : {true, false}) {
+    for (std::int16_t n = 2; n <= 15; ++n) {
+      SCOPED_TRACE(testing::Message() << n << (anglais ? " en" : " fr"));
+      const std::string t = texte(n, anglais, "3", "96");
+      EXPECT_FALSE(t.empty());
+      EXPECT_LE(lignesaffichees(t), 12) << t;
+      EXPECT_EQ(t.find("zukv"), std::string::npos);
+      // No UTF-8 left over: an accented letter is one byte.
+      EXPECT_EQ(t.find('\xC3'), std::string::npos) << t;
+    }
+  }
+  // The French texts are written with their accents.
+  EXPECT_NE(texte(15, false).find("\xE0"), std::string::npos);  // "1 à 6"
+  EXPECT_NE(texte(2, false).find("\xE9" "cran"), std::string::npos);
+}
+
+TEST_F(Messages, TheSaveFailureNoticeNamesTheFileInAnInformationBox) {
+  SystemeEssai s;
+  installesysteme(&s);
+  initsysteme("TAVLO-demo117", "/p", "");
+  for (const bool anglais : {true, false}) {
+    SCOPED_TRACE(anglais);
+    reglages().anglais = anglais;
+    Chaine t;
+    texteechec(t);
+    EXPECT_NE(std::string(t.texte()).find("TAVLO-demo117.TXT"), std::string::npos) << t.texte();
+    signaleechec();
+    ASSERT_FALSE(s.boites().empty());
+    EXPECT_EQ(s.boites().back().texte, t.texte());
+    EXPECT_EQ(s.boites().back().style, BOITE_OK | ICONE_INFORMATION | BOITE_SYSTEME);
+    EXPECT_EQ(s.boites().back().titre, "TAVLO-demo117");
+  }
+  EXPECT_NE(s.boites()[0].texte, s.boites()[1].texte);
+  installesysteme(nullptr);
+}
+
+}  // namespace
+}  // namespace tavlo
