@@ -154,6 +154,14 @@ Objet creebitmap(const Contexte& compatible, std::int32_t largeur, std::int32_t 
 // A bitmap made from platform colours, row by row from the top,
 // largeur * hauteur values (the bitmap reader of the drawing layer uses it).
 Objet creebitmappixels(std::int32_t largeur, std::int32_t hauteur, const Couleur* pixels);
+// A bitmap kept at 16 bits a pixel (5 bits of red, 6 of green, 5 of blue),
+// filled black: half the memory, for pictures that are only copied from,
+// like the help pages. A colour written reads back within 4 (green within 2);
+// 0 and 255 stay exact.
+Objet creebitmapcompact(std::int32_t largeur, std::int32_t hauteur);
+// Row y of a bitmap of this layer from its width's worth of platform
+// colours; false, and nothing written, outside the bitmap.
+bool ecrisligne(Objet bitmap, std::int32_t y, const Couleur* pixels);
 
 Dimension tailledebitmap(Objet bitmap);                            // 0, 0 when not a bitmap
 Couleur lispixel(Objet bitmap, std::int32_t x, std::int32_t y);    // 0 outside

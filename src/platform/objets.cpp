@@ -171,24 +171,60 @@ Objet creebitmap(const Contexte&, std::int32_t largeur, std::int32_t hauteur) {
   return internal::nouveaubitmap(largeur, hauteur);
 }
 
+namespace {
+
+// 8 bits to n and back the way pixman widens them: the top bits repeated.
+constexpr std::uint16_t reduit(std::uint8_t v, int n) {
+  const int max = (1 << n) - 1;
+  return static_cast<std::uint16_t>((v * max + 127) / 255);
+}
+constexpr std::uint8_t elargit(std::uint32_t v, int n) {
+  return static_cast<std::uint8_t>(v << (8 - n) | v >> (2 * n - 8));
+}
+
+}  // namespace
+
 Objet creebitmappixels(std::int32_t largeur, std::int32_t hauteur, const Couleur* pixels) {
   if (!pixels || largeur <= 0 || hauteur <= 0) return nullptr;
   Objet o = internal::nouveaubitmap(largeur, hauteur);
   if (!o) return nullptr;
-  cairo_surface_t* s = internal::surfacede(o);
+  for (std::int32_t y = 0; y < hauteur; ++y)
+    ecrisligne(o, y, pixels + static_cast<std::ptrdiff_t>(y) * largeur);
+  return o;
+}
+
+Objet creebitmapcompact(std::int32_t largeur, std::int32_t hauteur) {
+  if (largeur <= 0 || hauteur <= 0) return nullptr;
+  Objet o = internal::nouveaubitmap(largeur, hauteur);
+  if (o) o->surface.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB16_565, o->l, o->h));
+  return o;
+}
+
+bool ecrisligne(Objet bitmap, std::int32_t y, const Couleur* pixels) {
+  bitmap = internal::connu(bitmap);
+  if (!bitmap || bitmap->genre != Genre::bitmap || !pixels || y < 0 || y >= bitmap->h) return false;
+  cairo_surface_t* s = internal::surfacede(bitmap);
   cairo_surface_flush(s);
   unsigned char* donnees = cairo_image_surface_get_data(s);
-  if (!donnees) return o;
-  const int pas = cairo_image_surface_get_stride(s);
-  for (std::int32_t y = 0; y < hauteur; ++y) {
-    auto* ligne = reinterpret_cast<std::uint32_t*>(donnees + static_cast<std::ptrdiff_t>(y) * pas);
-    for (std::int32_t x = 0; x < largeur; ++x) {
-      const Couleur c = pixels[static_cast<std::ptrdiff_t>(y) * largeur + x];
-      ligne[x] = (std::uint32_t{rouge(c)} << 16) | (std::uint32_t{vert(c)} << 8) | bleu(c);
+  if (!donnees) return false;
+  unsigned char* ligne =
+      donnees + static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(s);
+  if (cairo_image_surface_get_format(s) == CAIRO_FORMAT_RGB16_565) {
+    auto* p = reinterpret_cast<std::uint16_t*>(ligne);
+    for (std::int32_t x = 0; x < bitmap->l; ++x) {
+      const Couleur c = pixels[x];
+      p[x] = static_cast<std::uint16_t>(reduit(rouge(c), 5) << 11 | reduit(vert(c), 6) << 5 |
+                                        reduit(bleu(c), 5));
+    }
+  } else {
+    auto* p = reinterpret_cast<std::uint32_t*>(ligne);
+    for (std::int32_t x = 0; x < bitmap->l; ++x) {
+      const Couleur c = pixels[x];
+      p[x] = (std::uint32_t{rouge(c)} << 16) | (std::uint32_t{vert(c)} << 8) | bleu(c);
     }
   }
-  cairo_surface_mark_dirty(s);
-  return o;
+  cairo_surface_mark_dirty_rectangle(s, 0, y, bitmap->l, 1);
+  return true;
 }
 
 Dimension tailledebitmap(Objet bitmap) {
@@ -205,8 +241,13 @@ Couleur lispixel(Objet bitmap, std::int32_t x, std::int32_t y) {
   cairo_surface_flush(s);
   const unsigned char* donnees = cairo_image_surface_get_data(s);
   if (!donnees) return 0;
-  const std::uint32_t p = reinterpret_cast<const std::uint32_t*>(
-      donnees + static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(s))[x];
+  const unsigned char* ligne =
+      donnees + static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(s);
+  if (cairo_image_surface_get_format(s) == CAIRO_FORMAT_RGB16_565) {
+    const std::uint32_t p = reinterpret_cast<const std::uint16_t*>(ligne)[x];
+    return rvb(elargit(p >> 11, 5), elargit((p >> 5) & 63, 6), elargit(p & 31, 5));
+  }
+  const std::uint32_t p = reinterpret_cast<const std::uint32_t*>(ligne)[x];
   return rvb(static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
              static_cast<std::uint8_t>(p));
 }

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <iterator>
 #include <random>
 #include <utility>
@@ -266,6 +268,144 @@ TEST(Bmp, ChampsDEnteteAuxLimites) {
     }
   }
   EXPECT_GT(acceptes, 0);
+}
+
+// ---- Reading straight into a smaller picture ----
+
+bool reduit(const Octets& o, Dimension plafond, PixelsBmp& p) {
+  return litbmpreduit(o, plafond, p);
+}
+
+// The area average done plainly, in doubles, from the whole picture.
+std::vector<Couleur> moyenne(const PixelsBmp& p, std::int32_t l, std::int32_t h) {
+  std::vector<Couleur> r;
+  const double kx = static_cast<double>(p.largeur) / l, ky = static_cast<double>(p.hauteur) / h;
+  for (std::int32_t j = 0; j < h; ++j)
+    for (std::int32_t k = 0; k < l; ++k) {
+      double s[3] = {0, 0, 0}, total = 0;
+      for (std::int32_t y = 0; y < p.hauteur; ++y)
+        for (std::int32_t x = 0; x < p.largeur; ++x) {
+          const double ax =
+              std::max(0.0, std::min(x + 1.0, (k + 1) * kx) - std::max(x + 0.0, k * kx));
+          const double ay =
+              std::max(0.0, std::min(y + 1.0, (j + 1) * ky) - std::max(y + 0.0, j * ky));
+          const Couleur c = p.pixels[static_cast<std::size_t>(y * p.largeur + x)];
+          s[0] += ax * ay * rouge(c);
+          s[1] += ax * ay * vert(c);
+          s[2] += ax * ay * bleu(c);
+          total += ax * ay;
+        }
+      r.push_back(rvb(static_cast<std::uint8_t>(s[0] / total + 0.5),
+                      static_cast<std::uint8_t>(s[1] / total + 0.5),
+                      static_cast<std::uint8_t>(s[2] / total + 0.5)));
+    }
+  return r;
+}
+
+// Within 1 per channel: the reader sums in whole numbers, the reference in doubles.
+void proches(const std::vector<Couleur>& a, const std::vector<Couleur>& b) {
+  ASSERT_EQ(a.size(), b.size());
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    EXPECT_LE(std::abs(rouge(a[i]) - rouge(b[i])), 1) << i;
+    EXPECT_LE(std::abs(vert(a[i]) - vert(b[i])), 1) << i;
+    EXPECT_LE(std::abs(bleu(a[i]) - bleu(b[i])), 1) << i;
+  }
+}
+
+// A picture of l x h in RLE8 with runs, literals, moves and skipped rows.
+Fichier melange(std::int32_t l, std::int32_t h, unsigned graine) {
+  std::mt19937 gen(graine);
+  Fichier f{l, h};
+  for (std::int32_t y = 0; y < h; ++y) {
+    if (gen() % 9 == 0) {  // leave the rest of this row and the next blank
+      f.donnees.insert(f.donnees.end(), {0, 2, 0, 2});
+      ++y;
+      continue;
+    }
+    for (std::int32_t x = 0; x < l;) {
+      const std::int32_t n =
+          std::min<std::int32_t>(l - x, 1 + static_cast<std::int32_t>(gen() % 12));
+      if (n >= 3 && gen() % 2 == 0) {
+        f.donnees.push_back(0);
+        f.donnees.push_back(static_cast<std::uint8_t>(n));
+        for (std::int32_t i = 0; i < n; ++i)
+          f.donnees.push_back(static_cast<std::uint8_t>(gen() % 256));
+        if (n % 2 != 0) f.donnees.push_back(0);
+      } else {
+        f.donnees.push_back(static_cast<std::uint8_t>(n));
+        f.donnees.push_back(static_cast<std::uint8_t>(gen() % 256));
+      }
+      x += n;
+    }
+    f.donnees.insert(f.donnees.end(), {0, 0});
+  }
+  f.donnees.insert(f.donnees.end(), {0, 1});
+  return f;
+}
+
+TEST(BmpReduit, SansReductionLesMemesPixels) {
+  Fichier rle = melange(13, 9, 1);
+  Fichier brut{3, -2};
+  brut.compression = 0;
+  brut.donnees = {1, 2, 3, 0, 4, 5, 6, 0};
+  for (Fichier* f : {&rle, &brut})
+    for (const Dimension plafond : {Dimension{0, 0}, Dimension{13, 9}, Dimension{1000, 1000}}) {
+      PixelsBmp entier, p;
+      ASSERT_TRUE(lit(f->octets(), entier));
+      ASSERT_TRUE(reduit(f->octets(), plafond, p));
+      EXPECT_EQ(p.pixels, entier.pixels);
+      EXPECT_EQ(p.largeur, entier.largeur);
+      EXPECT_EQ(p.largeurfichier, entier.largeur);
+      EXPECT_EQ(p.hauteurfichier, entier.hauteur);
+    }
+}
+
+TEST(BmpReduit, MoyenneDesSurfacesCouvertes) {
+  // 2364 x 1771 to 800 x 600 in small: ratios a little under 3, and one side
+  // kept; pictures from the top and from the bottom.
+  const struct {
+    std::int32_t l, h;
+    Dimension plafond;
+  } cas[] = {{71, 53, {24, 18}}, {3, 2, {2, 1}}, {37, 23, {10, 23}}, {40, 7, {0, 3}}};
+  unsigned graine = 7;
+  for (const auto& k : cas) {
+    SCOPED_TRACE(testing::Message() << k.l << " x " << k.h);
+    const Fichier f = melange(k.l, k.h, ++graine);
+    PixelsBmp entier, p;
+    ASSERT_TRUE(lit(f.octets(), entier));
+    ASSERT_TRUE(reduit(f.octets(), k.plafond, p));
+    const std::int32_t l = k.plafond.cx > 0 ? k.plafond.cx : k.l,
+                       h = k.plafond.cy > 0 ? k.plafond.cy : k.h;
+    EXPECT_EQ(p.largeur, l);
+    EXPECT_EQ(p.hauteur, h);
+    proches(p.pixels, moyenne(entier, l, h));
+  }
+  // Rows stored from the top give the same picture as from the bottom.
+  Fichier bas{4, 4}, haut{4, -4};
+  bas.compression = haut.compression = 0;
+  bas.donnees = {1, 1, 2, 2, 1, 1, 2, 2, 3, 3, 4, 4, 3, 3, 4, 4};
+  haut.donnees = {3, 3, 4, 4, 3, 3, 4, 4, 1, 1, 2, 2, 1, 1, 2, 2};
+  PixelsBmp a, b;
+  ASSERT_TRUE(reduit(bas.octets(), {2, 2}, a));
+  ASSERT_TRUE(reduit(haut.octets(), {2, 2}, b));
+  EXPECT_EQ(a.pixels, (std::vector<Couleur>{c(3), c(4), c(1), c(2)}));
+  EXPECT_EQ(b.pixels, a.pixels);
+}
+
+TEST(BmpReduit, RefuseCeQueLaLectureRefuse) {
+  const Fichier f = melange(11, 6, 3);
+  const Octets complet = f.octets();
+  for (std::size_t n = 0; n < complet.size(); ++n) {
+    PixelsBmp p;
+    EXPECT_FALSE(reduit(Octets(complet.begin(), complet.begin() + static_cast<std::ptrdiff_t>(n)),
+                        {4, 2}, p))
+        << n;
+    EXPECT_TRUE(p.pixels.empty());
+  }
+  Fichier autre{2, 2};
+  autre.bits = 24;
+  PixelsBmp p;
+  EXPECT_FALSE(reduit(autre.octets(), {1, 1}, p));
 }
 
 }  // namespace

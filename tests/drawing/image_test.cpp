@@ -90,5 +90,39 @@ TEST_F(Images, LibererDeuxFois) {
   EXPECT_FALSE(im.chargeimage(1, {}));  // an empty table
 }
 
+// A help page is kept at the size it is shown: the image still reports the
+// picture's size, and source rectangles are still in the picture's pixels.
+TEST_F(Images, ReduiteALaTailleOuElleEstMontree) {
+  // 4 x 4: red left half, blue right half, shrunk to 2 x 2.
+  Fichier f{4, 4};
+  f.nbcouleurs = 2;
+  f.compression = 0;
+  f.donnees = {0, 0, 1, 1, 0, 0, 1, 1, 0, 0, 1, 1, 0, 0, 1, 1};
+  auto o = f.octets();
+  const std::uint8_t palette[2][4] = {{0, 0, 255, 0}, {255, 0, 0, 0}};
+  for (int i = 0; i < 2; ++i)
+    for (int k = 0; k < 4; ++k) o[54 + 4 * i + k] = palette[i][k];
+  const BitmapStocke t[1] = {{5, o.data(), o.size()}};
+
+  Image im;
+  ASSERT_TRUE(im.chargeimage(5, t, {2, 2}));
+  EXPECT_EQ(im.largeur(), 4);
+  EXPECT_EQ(im.hauteur(), 4);
+  EXPECT_EQ(tailledebitmap(im.bitmap()), (Dimension{2, 2}));
+
+  auto ecran = creecontexteimage(2, 2);
+  ASSERT_TRUE(im.etireimage(*ecran, 0, 0, 2, 2, 0, 0, 0, 0));  // one pixel for one
+  EXPECT_EQ(lispixel(bitmapde(*ecran), 0, 1), 0x0000FFu);
+  EXPECT_EQ(lispixel(bitmapde(*ecran), 1, 0), 0xFF0000u);
+  // The right half of the picture is the right column of the bitmap.
+  ContexteTrace trace;
+  EXPECT_TRUE(im.etireimage(trace, 0, 0, 8, 8, 2, 0, 2, 4));
+  const auto& l = trace.lignes();
+  EXPECT_NE(std::find(l.begin(), l.end(), "etire 0 0 8 8 memoire1 1 0 1 2"), l.end());
+  // A picture that is already small enough is kept whole.
+  ASSERT_TRUE(im.chargeimage(5, t, {800, 600}));
+  EXPECT_EQ(tailledebitmap(im.bitmap()), (Dimension{4, 4}));
+}
+
 }  // namespace
 }  // namespace tavlo

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/internal/cairo.h"
 #include "platform/internal/polices.h"
@@ -327,6 +328,38 @@ TEST(Copie, DansLeMemeBitmapLesBlocsSeChevauchent) {
   EXPECT_EQ(lispixel(src, 1, 0), a);
   EXPECT_EQ(lispixel(src, 2, 0), b);
   EXPECT_EQ(lispixel(src, 3, 0), c);
+}
+
+// The help pages keep their pictures at 16 bits a pixel, written row by row:
+// every level of each channel comes back near itself, the ends exactly, and
+// a copy onto a full colour context shows what the bitmap reads.
+TEST(Copie, BitmapCompactProcheEtCopiable) {
+  std::vector<Couleur> p;
+  for (int v = 0; v < 256; ++v) {
+    const auto n = static_cast<std::uint8_t>(v), m = static_cast<std::uint8_t>(255 - v);
+    p.push_back(rvb(n, m, n));
+  }
+  Garde src(creebitmapcompact(256, 1));
+  EXPECT_EQ(lispixel(src, 7, 0), 0u);  // black until written
+  ASSERT_TRUE(ecrisligne(src, 0, p.data()));
+  EXPECT_FALSE(ecrisligne(src, 1, p.data()));
+  ASSERT_EQ(tailledebitmap(src), (Dimension{256, 1}));
+  for (int v = 0; v < 256; ++v) {
+    const Couleur lu = lispixel(src, v, 0);
+    EXPECT_LE(std::abs(rouge(lu) - v), 4) << v;
+    EXPECT_LE(std::abs(vert(lu) - (255 - v)), 2) << v;
+    EXPECT_LE(std::abs(bleu(lu) - v), 4) << v;
+  }
+  EXPECT_EQ(lispixel(src, 0, 0), 0x00FF00u);
+  EXPECT_EQ(lispixel(src, 255, 0), 0xFF00FFu);
+
+  Toile t(blanc, 256, 2);
+  auto m = creecontextememoire(*t.c);
+  m->selectionne(src);
+  ASSERT_TRUE(t.c->copiebloc(0, 1, 256, 1, *m, 0, 0));
+  for (int v = 0; v < 256; ++v) EXPECT_EQ(t.px(v, 1), lispixel(src, v, 0)) << v;
+  EXPECT_EQ(creebitmapcompact(0, 1), nullptr);
+  EXPECT_FALSE(ecrisligne(nullptr, 0, p.data()));
 }
 
 TEST(Copie, PngGardeLOrdreDesCouleurs) {
