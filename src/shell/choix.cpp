@@ -42,6 +42,7 @@ bool premiere(std::int32_t base) {
 }  // namespace
 
 std::int16_t serieliens() { return serie; }
+void remetchoix() { serie = 0; }
 
 void choisit(std::int16_t n, bool clavier) {
   if (n < 0 || n > 6) return;

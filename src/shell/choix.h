@@ -24,5 +24,6 @@ void touches();
 // How many times in a row the switch number was chosen (kept within
 // 1..SERIELIENS while it is), 0 after any other number.
 std::int16_t serieliens();
+void remetchoix();  // the run forgotten
 
 }  // namespace tavlo

@@ -2,6 +2,8 @@
 #include "shell/chronos.h"
 
 #include "platform/systeme.h"
+#include "settings/reglages.h"
+#include "shell/jeu.h"
 #include "text/nombres.h"
 #include "text/texte.h"
 
@@ -79,6 +81,21 @@ void Chronos::regle(bool chro, std::int16_t grillecour, bool complete) {
 Chronos& chronos() {
   static Chronos c;
   return c;
+}
+
+void reglechronos() {
+  const Reglages& r = reglages();
+  chronos().regle(r.chro, r.grillecour, jeu().grille.toutrempli());
+}
+
+void fixeactif(bool oui) {
+  chronos().fixeactif(oui);
+  reglechronos();
+}
+
+void fixeiconique(bool oui) {
+  chronos().fixeiconique(oui);
+  reglechronos();
 }
 
 }  // namespace tavlo

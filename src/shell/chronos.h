@@ -74,4 +74,11 @@ private:
 
 Chronos& chronos();
 
+// The rule applied to the game: the option from the settings, the grid being
+// played and whether it is complete. It runs after every change of what it
+// reads; the two setters store their flag and run it.
+void reglechronos();
+void fixeactif(bool oui);      // false while a message box is open
+void fixeiconique(bool oui);   // the window is minimised
+
 }  // namespace tavlo

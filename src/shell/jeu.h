@@ -36,6 +36,7 @@ struct Jeu {
   // Marked lattice points, positions in the grid's points list: latest,
   // previous, oldest; 0 for none.
   std::int16_t jalons[3] = {};
+  std::int16_t page = 1;  // the help page shown, 1..9
 };
 
 Jeu& jeu();

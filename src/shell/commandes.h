@@ -1,0 +1,46 @@
+// What the player does, turned into actions: the commands of the panel's
+// buttons (by control id), the left and right button releases on the grid,
+// the pan arrows and the palette, a drag from a lattice point, the three
+// marked points, and the help pages with the game set aside meanwhile.
+//
+//   commande(34);                  // "Gr1": load grid 1, asking first
+//   entrees().bas = {x, y};        // the window stores the press...
+//   clicgauche({x, y});            // ...and hands over the release
+//
+// A command arriving while another one is still open (its message box is
+// showing) is refused with two short beeps.
+#pragma once
+
+#include <cstdint>
+
+#include "text/chaine.h"
+#include "text/listechaines.h"
+#include "text/point.h"
+
+namespace tavlo {
+
+struct Entrees {
+  std::int16_t encommande = 0;  // commands being handled
+  Point souris;                 // last pointer position, client pixels
+  Point bas, basgrille;         // where the left button went down (grid: y upward)
+  Point haut, hautgrille;       // where it came up
+  // The game set aside while the help pages are shown.
+  Chaine etattenu;
+  ListeChaines histotenu;
+  std::int16_t curseurtenu = 0;
+};
+
+Entrees& entrees();
+
+// Client pixel to grid coordinates: from the lattice origin, y upward.
+Point engrille(Point client);
+
+void commande(std::int16_t id);
+void clicgauche(Point client);
+void clicdroit();
+
+// Asks question q and, on Yes, saves the grid's state with the settings;
+// a failed write is told to the player.
+void sauveavecquestion(std::int16_t q);
+
+}  // namespace tavlo

@@ -1,0 +1,182 @@
+// Start-up order and the message loop.
+#include "shell/demarrage.h"
+
+#include <memory>
+
+#include "drawing/pointeurs.h"
+#include "platform/services.h"
+#include "rendering/affichage.h"
+#include "settings/crochets.h"
+#include "settings/chargement.h"
+#include "settings/reglages.h"
+#include "shell/bulle.h"
+#include "shell/cadrage.h"
+#include "shell/choix.h"
+#include "shell/chronos.h"
+#include "shell/commandes.h"
+#include "shell/curseurs.h"
+#include "shell/fenetre.h"
+#include "shell/fentitre.h"
+#include "shell/jeu.h"
+#include "shell/panneau.h"
+#include "text/nombres.h"
+
+namespace tavlo {
+namespace {
+
+// The stopwatches as the settings file reads and writes them.
+class TempsChronos final : public TempsGrilles {
+public:
+  void remet(std::int16_t n, std::int32_t secondes) override {
+    chronos()[n].raz();
+    chronos()[n].ajoutesec(secondes);
+  }
+  std::int32_t secondes(std::int16_t n) override { return chronos()[n].secondes(); }
+};
+
+TempsChronos temps;
+
+// What loading a grid and changing the cell size do to the window.
+void branchecrochets() {
+  Crochets& c = crochets();
+  c.occupe = [] { occupe(); };
+  c.desoccupe = [] { desoccupe(); };
+  c.chronoactif = [](bool oui) { fixeactif(oui); };
+  c.avantchargement = [] {
+    etataffichage.modeaff = MODE_JEU;
+    const Reglages& r = reglages();
+    fentitre().place(static_cast<std::int16_t>(r.gauche + 180), static_cast<std::int16_t>(r.haut + 180));
+    fentitre().montre(true);
+    principale().tampons.liberetout();
+  };
+  c.etiquettechrono = [] { etiquettechrono(); };
+  c.oubliedisposition = [] { jeu().dispositionok = false; };
+  c.effacejalons = [] {
+    for (std::int16_t& k : jeu().jalons) k = 0;
+  };
+  c.videhisto = [] { jeu().historique.videhisto(); };
+  c.appliquestyle = [](Grille&, std::int16_t style) { appliquestyle(jeu().affichage, style); };
+  // The passes read the cell size step from the display state: it follows
+  // the size the grid takes.
+  c.changetaille = [](Grille&, std::int16_t taille) {
+    changetaille(jeu().affichage, taille);
+    etataffichage.tca = taille;
+  };
+}
+
+void echec(const char* texte) {
+  systeme().boite(texte, "Error!", BOITE_OK | ICONE_EXCLAMATION | BOITE_SYSTEME);
+}
+
+template <class T>
+void renouvelle(T& objet) {
+  std::destroy_at(&objet);
+  std::construct_at(&objet);
+}
+
+}  // namespace
+
+void remetjeu() {
+  renouvelle(jeu());
+  renouvelle(principale());
+  renouvelle(panneau());
+  renouvelle(bulle());
+  renouvelle(cadrage());
+  renouvelle(entrees());
+  renouvelle(fentitre());
+  renouvelle(chronos());
+  renouvelle(reglages());
+  etataffichage = EtatAffichage{};
+  renouvelle(pointeurs());
+  chargement().dernier.vide();
+  remetchoix();
+}
+
+bool demarre(int argc, char** argv, bool renomme) {
+  Principale& p = principale();
+  Cadrage& c = cadrage();
+  Jeu& j = jeu();
+  Reglages& r = reglages();
+  c.placement = 0;
+
+  branchecrochets();
+  metgrille("X", j.grille);  // nothing loaded: sets the edition and the grid count
+  if (argc > 0 && argv != nullptr)
+    initsysteme(r.titre.texte());
+  else
+    initsysteme(r.titre.texte(), "", "");
+  if (renomme) {
+    Chaine nom;
+    nom.numerote("TAVLO-demo#", chargement().numversion);
+    assurenom(nom.texte(), true);
+  }
+
+  FenTitre& t = fentitre();
+  t.prepare();
+  t.edition = chargement().numversion;
+  t.dimensions(400, 150, rvb(153, 153, 255));
+  if (!t.cree()) return false;
+
+  for (bool& a : etataffichage.fleches.actives) a = false;
+  p.conseilfleches = true;
+  j.casecour = 1;
+  appliquetca(r.tca, j.grille);
+  p.tamponsafaire = true;
+  etataffichage.modeaff = MODE_VIDE;
+  j.chiffre = 1;
+  r.temps = &temps;
+  litreglages(j.grille);
+  pointeurs().etat.chiffre = j.chiffre;
+
+  t.place(static_cast<std::int16_t>(r.gauche + 180), static_cast<std::int16_t>(r.haut + 180));
+  t.montre(true);
+
+  if (!systeme().enregistreclasse("DemoTAVLO")) {
+    echec("Window Registration Failed!");
+    return false;
+  }
+  Bulle& b = bulle();
+  if (!b.enregistre()) return false;
+  b.decalage = {25, 0};
+
+  const Cadre cadre = c.rectangle();
+  p.marqueur = 2;
+  const Fen f = systeme().creefenetre(GenreFenetre::principale, r.titre.texte(), cadre, procedure);
+  if (f != 0) systeme().active(f, true);
+  p.fen = f;
+  t.proprietaire = f;
+  panneau().textesbulles();
+  creecurseurs();
+  if (f != 0) systeme().montre(f, Montrer::cache);
+  if (f == 0) {
+    echec("Window Creation Failed!");
+    return false;
+  }
+  c.decalages(f);
+  ++c.placement;
+  c.placefenetre();
+  --c.placement;
+
+  chargegrille(r.grillecour, "", false, j.grille);
+  appliquetca(r.tca, j.grille);
+  const Region vide;
+  systeme().forme(f, &vide);
+  c.appliquee = vide;
+  c.formee = true;
+  j.dispositionok = true;
+
+  p.controlesok = true;
+  p.visible = true;
+  c.placefenetre();
+  panneau().creepanneau(f, Montrer::montre);
+  creecurseurs();
+  p.pret = true;
+  return true;
+}
+
+int lancejeu(int argc, char** argv) {
+  if (!demarre(argc, argv, true)) return 0;
+  return systeme().boucle();
+}
+
+}  // namespace tavlo

@@ -1,0 +1,28 @@
+// The game's start: the program-wide state put in order, the settings read,
+// the first grid loaded, the main window made with its panel, then the
+// message loop until the window is destroyed.
+//
+//   installesysteme(&gtk);
+//   return lancejeu(argc, argv);
+//
+// The main window shows through an empty outline until its first paint gives
+// it the grid's shape; before the first grid is loaded only the title window
+// is on screen.
+#pragma once
+
+namespace tavlo {
+
+// Runs the whole game on the installed window system; the exit code.
+int lancejeu(int argc, char** argv);
+
+// The start alone, up to the message loop. renomme: make sure the program
+// file carries its required name (tests leave it off). False when the game
+// cannot start (its windows cannot be made); the code to end with is then 0.
+bool demarre(int argc, char** argv, bool renomme);
+
+// Every program-wide object of the game back to its first state, as at the
+// start of the process, so that one process (a test program) can start the
+// game again. The window system is not touched.
+void remetjeu();
+
+}  // namespace tavlo

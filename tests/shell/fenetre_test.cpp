@@ -1,0 +1,397 @@
+// The main window through the headless window system: start-up, the panel,
+// clicks and keys, panning, the help pages, completion and closing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "partie.h"
+#include "settings/messages.h"
+#include "shell/cadrage.h"
+#include "shell/choix.h"
+#include "shell/chronos.h"
+
+namespace shelltest {
+namespace {
+
+using Bip = SystemeEssai::Bip;
+
+std::int16_t premierevide() {
+  const Grille& g = jeu().grille;
+  for (std::int16_t i = 1; i <= g.nbcases(); ++i)
+    if (g.estvide(i)) return i;
+  return 0;
+}
+
+std::size_t ligne(const std::vector<std::string>& journal, const std::string& debut,
+                  std::size_t depuis = 0) {
+  for (std::size_t k = depuis; k < journal.size(); ++k)
+    if (journal[k].rfind(debut, 0) == 0) return k;
+  return journal.size();
+}
+
+TEST_F(Partie, StartsHiddenBehindTheTitleWindowThenTakesTheGridsShape) {
+  demarre();
+  const auto& j = s.journal();
+  // The title window is made and shown at (60 + 180, 60 + 180) first.
+  const std::size_t titre = ligne(j, "creefenetre 1 ");
+  const std::size_t montretitre = ligne(j, "place 1 240,240 400x150 montre");
+  const std::size_t creation = ligne(j, "creefenetre " + std::to_string(f) + " 60,60 980x820");
+  ASSERT_LT(titre, montretitre);
+  ASSERT_LT(montretitre, creation);
+  // Hidden until the grid is loaded and the empty outline applied.
+  const std::string fen = std::to_string(f);
+  const std::size_t vide = ligne(j, "forme " + fen + " vide");
+  ASSERT_LT(vide, j.size());
+  for (std::size_t k = creation; k < vide; ++k) {
+    if (j[k].rfind("place " + fen + " ", 0) == 0) {
+      EXPECT_NE(j[k].find(" cache"), std::string::npos) << j[k];
+    }
+    EXPECT_NE(j[k], "montre " + fen + " montre");
+  }
+  // The first paint gives the shape and hides the title window.
+  const std::size_t peinture = ligne(j, "peint " + fen, vide);
+  const std::size_t forme = ligne(j, "forme " + fen + " ", vide + 1);
+  ASSERT_LT(peinture, forme);
+  EXPECT_FALSE(s.fenetre(1)->visible);
+  const auto* w = s.fenetre(f);
+  ASSERT_TRUE(w->forme.has_value());
+  EXPECT_EQ(w->cadre.x, 60);
+  EXPECT_EQ(w->cadre.y, 60);
+  EXPECT_TRUE(w->visible);
+
+  // The outline: the caption strip, the panel, the groups, nothing else.
+  const Region& r = *w->forme;
+  const Cadrage& c = cadrage();
+  EXPECT_TRUE(r.contient(c.bx + 20, 5));
+  EXPECT_TRUE(r.contient(c.bx + 129, c.by - 1));
+  EXPECT_FALSE(r.contient(c.bx + 130, 5));
+  EXPECT_FALSE(r.contient(c.bx + 19, 5));
+  EXPECT_TRUE(r.contient(c.bx + 30, c.by + panneau().bas + 9));
+  EXPECT_FALSE(r.contient(c.bx + 29, c.by + 100));  // left of the panel
+  const Grille& g = jeu().grille;
+  for (std::int16_t k = 1; k <= g.nbhexas(); ++k)
+    EXPECT_TRUE(r.contient(c.bx + principale().grille.origx() + g.xdegroupe(k),
+                           c.by + principale().grille.origy() - g.ydegroupe(k)));
+  EXPECT_FALSE(r.contient(w->cadre.largeur - 1, w->cadre.hauteur - 1));
+  EXPECT_EQ(r.boite().gauche, c.bx + 20);
+  EXPECT_LE(r.boite().droite, c.bx + Cadrage::X0 + c.L + c.R);
+
+  // Defaults with no settings file: grid 1, cell size 40, French.
+  EXPECT_EQ(reglages().grillecour, 1);
+  EXPECT_EQ(jeu().grille.taille(), 40);
+  EXPECT_FALSE(reglages().anglais);
+  EXPECT_EQ(etataffichage.modeaff, MODE_JEU);
+  // The grid and the panel are painted: a cell's yellow, the panel's cyan.
+  EXPECT_EQ(s.pixel(f, centrecase(1).x, centrecase(1).y + 2) != 0, true);
+  EXPECT_EQ(s.pixel(f, 32, 5), rvb(0, 255, 255));
+}
+
+TEST_F(Partie, ThePositionOnlyTakesValuesAboveZero) {
+  demarre("ver=3.6\r\nleft=0\r\ntop=-5\r\n");
+  EXPECT_EQ(s.fenetre(f)->cadre.x, 60);
+  EXPECT_EQ(s.fenetre(f)->cadre.y, 60);
+}
+
+struct ControleAttendu {
+  std::int16_t id;
+  const char* legende;
+  Cadre cadre;
+};
+
+// The panel with the stopwatch shown; without it everything from "F" down
+// sits 15 pixels higher.
+const ControleAttendu PANNEAU[] = {
+    {36, "FR/EN", {30, 20, 50, 20}}, {34, "Gr1", {40, 40, 30, 20}}, {31, "Gr2", {40, 60, 30, 20}},
+    {33, "Gr3", {40, 80, 30, 20}},   {32, "Gr4", {40, 100, 30, 20}}, {30, "Gr5", {40, 120, 30, 20}},
+    {21, "-", {40, 160, 15, 20}},    {10, "+", {55, 160, 15, 20}},  {24, "?", {45, 180, 20, 20}},
+    {12, "I", {45, 200, 20, 20}},    {8, "<", {40, 250, 15, 20}},   {9, ">", {55, 250, 15, 20}},
+    {13, "0", {40, 350, 30, 20}},    {27, "F", {45, 395, 20, 20}},  {20, "P", {45, 415, 20, 20}},
+    {29, "S", {45, 435, 20, 20}},    {22, "X", {45, 465, 20, 20}},  {25, "<", {30, 530, 30, 30}},
+    {26, ">", {730, 530, 30, 30}},   {23, "R", {30, 490, 30, 30}},
+};
+
+TEST_F(Partie, PanelControlsTheirPlacesAndStates) {
+  demarre();
+  for (const ControleAttendu& a : PANNEAU) {
+    const auto k = s.controles(f, a.id);
+    ASSERT_FALSE(k.empty()) << a.id;
+    const auto* c = k.front();
+    EXPECT_EQ(c->texte, a.legende) << a.id;
+    EXPECT_EQ(c->cadre, a.cadre) << a.id;
+    EXPECT_EQ(c->genre, GenreControle::bouton) << a.id;
+    const bool page = a.id == 23 || a.id == 25 || a.id == 26;
+    EXPECT_EQ(c->visible, !page) << a.id;
+    // Undo and redo follow the history; "-" is off at the smallest size.
+    const bool actif = a.id != 8 && a.id != 9 && a.id != 21;
+    if (!page) {
+      EXPECT_EQ(c->actif, actif) << a.id;
+    }
+  }
+  const auto etiquettes = s.controles(f, 28);
+  ASSERT_EQ(etiquettes.size(), 2u);  // hover and stopwatch labels
+  EXPECT_EQ(etiquettes[0]->cadre, (Cadre{30, 230, 50, 15}));
+  EXPECT_EQ(etiquettes[1]->cadre, (Cadre{30, 375, 50, 15}));
+  EXPECT_EQ(panneau().bas, 485);
+  // The palette: its centre gives 6, 35 pixels right of it nothing.
+  EXPECT_EQ(palette({55, 320}), 6);
+  EXPECT_EQ(palette({90, 320}), 0);
+
+  // On the help pages only "?", "R", "X" and the page buttons are usable.
+  bouton(24);
+  for (const ControleAttendu& a : PANNEAU) {
+    const auto* c = s.controles(f, a.id).front();
+    const bool attendu = a.id == 23 || a.id == 26;  // page 1: no "previous"
+    EXPECT_EQ(c->visible, attendu) << a.id;
+  }
+  EXPECT_FALSE(s.controles(f, 10).front()->actif);
+  EXPECT_FALSE(s.controles(f, 21).front()->actif);
+}
+
+TEST_F(Partie, WithoutTheStopwatchTheLowerButtonsMoveUp) {
+  demarre("ver=3.6\r\nchro=0\r\n");
+  EXPECT_EQ(s.controles(f, 28).size(), 1u);
+  for (const ControleAttendu& a : PANNEAU) {
+    if (a.id != 27 && a.id != 20 && a.id != 29 && a.id != 22) continue;
+    Cadre c = a.cadre;
+    c.y -= 15;
+    EXPECT_EQ(s.controles(f, a.id).front()->cadre, c) << a.id;
+  }
+  EXPECT_EQ(panneau().bas, 470);
+  EXPECT_TRUE(s.fenetre(f)->minuteries.empty());
+}
+
+TEST_F(Partie, PlacingByKeyAndByPaletteRefusingAndCommandsDuringABox) {
+  demarre();
+  const std::vector<std::int16_t> sol = solution();
+  const std::int16_t i = premierevide();
+  const std::int16_t v = sol[static_cast<std::size_t>(i)];
+  // A key is taken at the end of the next message, a pointer move here.
+  s.tape(TOUCHE_0 + v);
+  s.bouge(f, 300, 300);
+  EXPECT_EQ(jeu().chiffre, v);
+  clic(centrecase(i));
+  EXPECT_EQ(jeu().grille.valeur(i), v);
+  EXPECT_TRUE(couleurpres(centrecase(i), 8, couljoueur));
+  EXPECT_TRUE(s.controles(f, 8).front()->actif);  // undo now possible
+
+  // The palette selects; a value the neighbours hold is refused.
+  std::int16_t j = 0, interdit = 0;
+  for (std::int16_t k = 1; k <= jeu().grille.nbcases() && interdit == 0; ++k) {
+    if (!jeu().grille.estvide(k)) continue;
+    for (std::int16_t n = 1; n <= 6; ++n)
+      if (n != sol[static_cast<std::size_t>(k)] && !estpermis(jeu().grille, k, n)) {
+        j = k;
+        interdit = n;
+      }
+  }
+  ASSERT_NE(interdit, 0);
+  clic(chiffrepalette(interdit));
+  EXPECT_EQ(jeu().chiffre, interdit);
+  clic(centrecase(j));
+  EXPECT_EQ(jeu().grille.valeur(j), 0);
+  EXPECT_EQ(s.bips(), (std::vector<Bip>{{800, 5}, {1200, 5}}));
+
+  // "S" opens its question; "Gr2" clicked meanwhile beeps twice and is lost.
+  s.repond(REPONSE_NON, [&] { s.cliquebouton(f, 31); });
+  bouton(29);
+  ASSERT_EQ(s.boites().size(), 1u);
+  EXPECT_EQ(s.bips().size(), 4u);
+  EXPECT_EQ(s.bips().back(), (Bip{1200, 5}));
+  EXPECT_EQ(reglages().grillecour, 1);
+  EXPECT_FALSE(std::filesystem::exists("TAVLO-demo117.TXT"));
+}
+
+TEST_F(Partie, PanningALargeGridByArrowsAndByDragging) {
+  s.fixeecran({1280, 1024});
+  demarre("ver=3.6\r\ngri=5\r\ntca=70\r\n");
+  const Cadrage& c = cadrage();
+  const Fleches& fl = etataffichage.fleches;
+  ASSERT_GT(c.OX + c.OY, 0) << "grid 5 at size 70 overflows a 1280 x 1024 screen";
+  // The pan advice comes once, after the first paint.
+  Chaine conseil;
+  textemessage(conseil, 2);
+  auto conseils = [&] {
+    const std::vector<std::string> t = textesboites();
+    return std::count(t.begin(), t.end(), std::string(conseil.texte()));
+  };
+  EXPECT_EQ(conseils(), 1);
+
+  // Arrow clicks pan until the arrow goes; the offset stops at its limit.
+  const int k = c.OX > 0 ? Fleches::DROITE : Fleches::BAS;
+  ASSERT_TRUE(fl.actives[k]);
+  for (int n = 0; n < 40 && fl.actives[k]; ++n) {
+    const Rect& z = fl.zones[k];
+    clic({(z.gauche + z.droite) / 2, (z.haut + z.bas) / 2});
+  }
+  EXPECT_FALSE(fl.actives[k]);
+  const float limite = k == Fleches::DROITE ? -c.OX / 70.0f : c.OY / 70.0f;
+  EXPECT_FLOAT_EQ(k == Fleches::DROITE ? c.decalx : c.decaly, limite);
+  EXPECT_TRUE(fl.actives[k == Fleches::DROITE ? Fleches::GAUCHE : Fleches::HAUT]);
+  EXPECT_EQ(conseils(), 1);
+
+  // A drag from a lattice point pans back by the distance dragged.
+  Grille& g = jeu().grille;
+  std::int16_t p = 0;
+  for (std::int16_t q = 1; q <= g.nbpoints() && p == 0; ++q) {
+    const Point s0 = sommet(q);
+    if (s0.x > 200 && s0.x < 600 && s0.y > 150 && s0.y < 600 &&
+        g.caseen(s0.x - principale().grille.origx(), principale().grille.origy() - s0.y) == 0)
+      p = q;
+  }
+  ASSERT_NE(p, 0);
+  const float avant = k == Fleches::DROITE ? c.decalx : c.decaly;
+  const Point a = sommet(p);
+  if (k == Fleches::DROITE)
+    s.glisse(f, a.x, a.y, a.x + 140, a.y);
+  else
+    s.glisse(f, a.x, a.y, a.x, a.y + 140);
+  s.pompe();
+  const float apres = k == Fleches::DROITE ? c.decalx : c.decaly;
+  EXPECT_NEAR(std::abs(apres - avant), 2.0f, 0.01f);
+}
+
+TEST_F(Partie, MarkedPointsAndTheHiddenNeighbourLinks) {
+  demarre();
+  Grille& g = jeu().grille;
+  std::vector<std::int16_t> points;
+  for (std::int16_t q = 1; q <= g.nbpoints() && points.size() < 4; ++q) {
+    const Point p = sommet(q);
+    if (g.caseen(p.x - principale().grille.origx(), principale().grille.origy() - p.y) == 0)
+      points.push_back(q);
+  }
+  ASSERT_EQ(points.size(), 4u);
+  for (std::int16_t q : points) clic(sommet(q));
+  const std::int16_t* jl = jeu().jalons;
+  EXPECT_EQ(jl[0], points[3]);
+  EXPECT_EQ(jl[1], points[2]);
+  EXPECT_EQ(jl[2], points[1]);
+  clic(sommet(points[2]));  // not the latest: it becomes the latest
+  EXPECT_EQ(jl[0], points[2]);
+  clic(sommet(points[2]));  // the latest again: all three go
+  EXPECT_EQ(jl[0] + jl[1] + jl[2], 0);
+
+  for (int n = 1; n < SERIELIENS; ++n) clic(chiffrepalette(NOMBRELIENS));
+  EXPECT_FALSE(etataffichage.surbrillance);
+  clic(chiffrepalette(NOMBRELIENS));
+  EXPECT_TRUE(etataffichage.surbrillance);
+  EXPECT_TRUE(couleurpres(centrecase(1), 3, coullien));
+  clic(chiffrepalette(1));
+  EXPECT_FALSE(etataffichage.surbrillance);
+}
+
+TEST_F(Partie, HelpPagesSetTheGameAsideAndGiveItBack) {
+  demarre();
+  const std::int16_t i = premierevide();
+  const std::int16_t v = solution()[static_cast<std::size_t>(i)];
+  place(i, v);
+  const std::int32_t avant = chronos()[1].secondes();
+  bouton(24);
+  const auto* w = s.fenetre(f);
+  const Cadrage& c = cadrage();
+  EXPECT_EQ(w->cadre, (Cadre{60, 60, 800 + 2 * c.bx, 600 + c.bx + c.by}));
+  EXPECT_FALSE(w->forme.has_value());
+  EXPECT_EQ(etataffichage.modeaff, MODE_PAGES);
+  EXPECT_EQ(jeu().page, 1);
+  s.avance(5000);  // the stopwatch is held meanwhile
+  for (int n = 0; n < 12; ++n) {
+    s.cliquebouton(f, 26);  // hidden once page 9 is reached
+    s.pompe();
+  }
+  EXPECT_EQ(jeu().page, 9);
+  EXPECT_FALSE(s.controles(f, 26).front()->visible);
+  EXPECT_FALSE(s.cliquebouton(f, 26));
+  for (int n = 0; n < 12; ++n) s.cliquebouton(f, 25);
+  s.pompe();
+  EXPECT_EQ(jeu().page, 1);
+  // Clicks on the page reach nothing of the game.
+  clic(centrecase(i));
+  EXPECT_EQ(chronos()[1].secondes(), avant);
+
+  bouton(23);
+  EXPECT_EQ(etataffichage.modeaff, MODE_JEU);
+  EXPECT_EQ(jeu().grille.valeur(i), v);
+  EXPECT_TRUE(jeu().historique.peutannuler());
+  EXPECT_TRUE(s.fenetre(f)->forme.has_value());
+  s.avance(3000);
+  EXPECT_EQ(chronos()[1].secondes(), avant + 3);
+}
+
+TEST_F(Partie, ACompletedGridIsCelebratedOnceAfterThePaintThatShowsIt) {
+  demarre();
+  const std::vector<std::int16_t> sol = solution();
+  Grille& g = jeu().grille;
+  std::int16_t derniere = 0;
+  for (std::int16_t i = 1; i <= g.nbcases(); ++i)
+    if (g.estvide(i)) derniere = i;
+  for (std::int16_t i = 1; i < derniere; ++i)
+    if (g.estvide(i)) place(i, sol[static_cast<std::size_t>(i)]);
+  ASSERT_TRUE(s.bips().empty());
+  const std::size_t boites = s.boites().size();
+  if (jeu().chiffre != sol[static_cast<std::size_t>(derniere)]) clic(chiffrepalette(sol[static_cast<std::size_t>(derniere)]));
+  s.repond(REPONSE_NON);  // congratulation (OK), then the save question
+  const Point p = centrecase(derniere);
+  s.clique(f, p.x, p.y);
+  EXPECT_TRUE(s.bips().empty());  // not before the paint
+  const int peintures = s.fenetre(f)->peintures;
+  s.pompe();
+  EXPECT_GT(s.fenetre(f)->peintures, peintures);
+  EXPECT_EQ(s.bips(), (std::vector<Bip>{{800, 80}, {1200, 35}, {1600, 35}}));
+  ASSERT_EQ(s.boites().size(), boites + 2);
+  Chaine bravo, question;
+  textemessage(bravo, 6, "1");
+  textemessage(question, 12);
+  EXPECT_EQ(s.boites()[boites].texte, bravo.texte());
+  EXPECT_EQ(s.boites()[boites + 1].texte, question.texte());
+  // Later paints celebrate nothing; the stopwatch stays stopped.
+  const std::int32_t t = chronos()[1].secondes();
+  s.invalide(f);
+  s.bouge(f, 10, 10);
+  s.pompe();
+  s.avance(4000);
+  EXPECT_EQ(s.bips().size(), 3u);
+  EXPECT_EQ(s.boites().size(), boites + 2);
+  EXPECT_EQ(chronos()[1].secondes(), t);
+}
+
+TEST_F(Partie, ClosingAsksFirst) {
+  demarre();
+  s.repond(REPONSE_NON);
+  bouton(22);
+  ASSERT_EQ(s.boites().size(), 1u);
+  EXPECT_EQ(s.boites()[0].style & (ICONE_ARRET | DEFAUT_BOUTON2), ICONE_ARRET | DEFAUT_BOUTON2);
+  EXPECT_NE(s.fenetre(f), nullptr);
+  EXPECT_TRUE(chronos()[1].enmarche());
+  s.repond(REPONSE_OUI);
+  s.envoie(f, {Msg::ferme});
+  EXPECT_EQ(s.fenetre(f), nullptr);
+  EXPECT_TRUE(s.aquitte());
+  EXPECT_EQ(s.boucle(), 0);
+  EXPECT_FALSE(std::filesystem::exists("TAVLO-demo117.TXT"));  // closing writes nothing
+}
+
+TEST_F(Partie, PlaysGridOneToTheEndAndSavesItThroughMessagesOnly) {
+  demarre();
+  const std::vector<std::int16_t> sol = solution();
+  Grille& g = jeu().grille;
+  s.repond(REPONSE_OK);
+  s.repond(REPONSE_OUI);  // save the solved grid
+  for (std::int16_t i = 1; i <= g.nbcases(); ++i)
+    if (g.estvide(i)) place(i, sol[static_cast<std::size_t>(i)]);
+  EXPECT_EQ(s.reponsesrestantes(), 0u);
+  ASSERT_TRUE(std::filesystem::exists("TAVLO-demo117.TXT"));
+  std::ifstream lu("TAVLO-demo117.TXT", std::ios::binary);
+  std::stringstream contenu;
+  contenu << lu.rdbuf();
+  EXPECT_NE(contenu.str().find("gv1:A="), std::string::npos);
+
+  // Started again from that file: the same grid, solved.
+  remetjeu();
+  demarre();
+  for (std::int16_t i = 1; i <= jeu().grille.nbcases(); ++i)
+    EXPECT_EQ(jeu().grille.valeur(i), sol[static_cast<std::size_t>(i)]) << i;
+}
+
+}  // namespace
+}  // namespace shelltest
