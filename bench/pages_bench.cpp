@@ -23,6 +23,7 @@
 #include "rendering/peinture.h"
 #include "rendering/tampons.h"
 #include "settings/chargement.h"
+#include "settings/crochets.h"
 #include "shell/pages.h"
 
 namespace {
@@ -49,7 +50,7 @@ struct Fenetre {
   Fenetre() {
     Chaine id;
     entreecatalogue(1, id);
-    chargement().changetaille = [this](Grille&, std::int16_t taille) { changetaille(a, taille); };
+    crochets().changetaille = [this](Grille&, std::int16_t taille) { changetaille(a, taille); };
     metgrille(id.texte(), g);
     changetaille(a, 40);
     appliquestyle(a, AffichageGrille::STYLE);
