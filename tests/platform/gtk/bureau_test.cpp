@@ -181,6 +181,34 @@ TEST_F(Fenetres, KeysArePolledDownOrPressedSinceTheLastPoll) {
   for (const std::string& s : p.recueille(400ms)) EXPECT_EQ(s.rfind("commande", 0), std::string::npos) << s;
 }
 
+TEST_F(Fenetres, TooltipPopupShowsAboveWithoutTakingTheKeyboard) {
+  Programme p = essai();
+  x("xdotool windowactivate --sync " + id() + " mousemove " + std::to_string(ex(200)) + " " + std::to_string(ey(100)));
+  p.ecris("bulle S\xE9lec. chiffre 3");
+  const std::optional<std::string> l = p.attends("bulle");
+  ASSERT_TRUE(l);
+  int largeur = 0, hauteur = 0, bx0 = 0, by0 = 0;
+  std::istringstream(l->substr(6)) >> largeur >> hauteur >> bx0 >> by0;
+  // Measured in the tooltip's font (10 pixels): about 5 pixels a character.
+  EXPECT_GT(largeur, 40);
+  EXPECT_LT(largeur, 120);
+  EXPECT_GE(hauteur, 10);
+  EXPECT_LE(hauteur, 16);
+  EXPECT_EQ(bx0, ex(200) + 25);
+  EXPECT_EQ(by0, ey(100));
+  // Over the main window's hexagon, the label's pale yellow shows, bordered.
+  bool vu = false;
+  for (int essai = 0; essai < 20 && !vu; ++essai, std::this_thread::sleep_for(100ms)) {
+    Capture c(capture());
+    vu = c.px(bx0 + 2, by0 + 10) == 0xFFFFE1 && c.px(bx0 + 1, by0 + 10) == NOIR &&
+         c.px(bx0 + largeur + 9, by0 + 10) == 0xFFFFE1 && c.px(bx0 + 2, by0 + 19) != BLEU;
+  }
+  EXPECT_TRUE(vu);
+  // The keyboard stays with the main window.
+  x("xdotool key 4");
+  EXPECT_EQ(p.attends("touche", 2s), "touche 52");
+}
+
 TEST_F(Fenetres, MessageBoxesAnswerByKeysWhileTheWindowKeepsWorking) {
   Programme p = essai();
   struct Cas {

@@ -7,6 +7,8 @@
 //   boite STYLE TEXT    a message box; prints "reponse N"
 //   bip F MS            a beep; prints "bip F MS T" (T: the milliseconds it took)
 //   forme grille|entiere|vide
+//   bulle TEXT          a tooltip popup at the pointer + (25, 0), sized by
+//                       mesure(); prints "bulle W H X Y" (text size, popup place)
 //   quitte
 //
 // Painted: the client area green, the hexagon blue, the panel red.
@@ -161,13 +163,29 @@ private:
       const Region r = mot == "vide" ? Region() : contour();
       s_.forme(fenetre_, mot == "entiere" ? nullptr : &r);
       ecris("forme " + mot);
+    } else if (mot == "bulle") {
+      std::string texte;
+      std::getline(in >> std::ws, texte);
+      const Dimension d = s_.mesure(texte.c_str());
+      const Point p = s_.souris();
+      const Cadre c{p.x + 25, p.y, d.cx + 12, 20};
+      if (!bulle_) {
+        bulle_ = s_.creefenetre(GenreFenetre::surgissante, "", c, [](Fen, const Message&) { return 0; });
+        etiquettebulle_ = s_.creecontrole(bulle_, GenreControle::bulle, 0, "", {1, 1, c.largeur - 2, 18});
+        s_.montre(etiquettebulle_, Montrer::montre);
+      }
+      s_.ecrittexte(etiquettebulle_, texte.c_str());
+      s_.deplacecontrole(etiquettebulle_, {1, 1, c.largeur - 2, 18});
+      s_.place(bulle_, c, true);
+      ecris("bulle " + std::to_string(d.cx) + " " + std::to_string(d.cy) + " " + std::to_string(c.x) + " " +
+            std::to_string(c.y));
     } else if (mot == "quitte") {
       s_.quitte(3);
     }
   }
 
   Systeme& s_;
-  Fen fenetre_ = 0;
+  Fen fenetre_ = 0, bulle_ = 0, etiquettebulle_ = 0;
   bool apres_ = false;
   std::string entree_;
 };
