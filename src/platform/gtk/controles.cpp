@@ -115,10 +115,9 @@ Dimension SystemeGtk::mesure(const char* texte) {
   if (!e_->mesureur) {
     // A tooltip label that is never shown: its font is the one to measure in.
     e_->metstyle();
-    e_->mesureur = faitetiquette("", true);
-    g_object_ref_sink(e_->mesureur);
+    e_->mesureur.reset(GTK_WIDGET(g_object_ref_sink(faitetiquette("", true))));
   }
-  internal::ObjetG<PangoLayout> mise(gtk_widget_create_pango_layout(e_->mesureur, utf8(texte).c_str()));
+  internal::ObjetG<PangoLayout> mise(gtk_widget_create_pango_layout(e_->mesureur.get(), utf8(texte).c_str()));
   int l = 0, h = 0;
   pango_layout_get_pixel_size(mise.get(), &l, &h);
   return {l, h};

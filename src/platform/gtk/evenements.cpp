@@ -232,9 +232,8 @@ void dessinecadre(Fenetre& w, cairo_t* cr) {
   if (!w.legende) {
     const std::string titre = versutf8(w.titre);
     w.legende.reset(gtk_widget_create_pango_layout(w.dessin, titre.c_str()));
-    PangoFontDescription* police = pango_font_description_from_string("Sans Bold 9");
-    pango_layout_set_font_description(w.legende.get(), police);
-    pango_font_description_free(police);
+    const internal::PolicePtr police(pango_font_description_from_string("Sans Bold 9"));
+    pango_layout_set_font_description(w.legende.get(), police.get());
   }
   // The title starts where the strip that stays when the window is shaped
   // to the grid does (20 pixels in), so that it shows in both looks.

@@ -48,7 +48,10 @@ SystemeGtk::Etat* etatgtk() { return actif; }
 
 bool SystemeGtk::ouvre(int* argc, char*** argv) {
   gdk_set_allowed_backends("x11");
-  return gtk_init_check(argc, argv);
+  if (!gtk_init_check(argc, argv)) return false;
+  // The installed icon (the number palette), for the desktop's task list.
+  gtk_window_set_default_icon_name("org.example.tavlo");
+  return true;
 }
 
 SystemeGtk::SystemeGtk() : e_(std::make_unique<Etat>()) {
@@ -66,7 +69,6 @@ SystemeGtk::~SystemeGtk() {
   auto fenetres = std::move(e_->fenetres);
   e_->fenetres.clear();
   fenetres.clear();
-  if (e_->mesureur) g_object_unref(e_->mesureur);
   actif = nullptr;
 }
 
@@ -149,12 +151,13 @@ void SystemeGtk::Etat::prepareclavier() {
                      }), nullptr);
   }
   for (std::int32_t d = 0; d <= 9; ++d) {
-    GdkKeymapKey* touches = nullptr;
+    GdkKeymapKey* brut = nullptr;
     gint n = 0;
-    if (!gdk_keymap_get_entries_for_keyval(carte, GDK_KEY_0 + static_cast<guint>(d), &touches, &n)) continue;
+    if (!gdk_keymap_get_entries_for_keyval(carte, GDK_KEY_0 + static_cast<guint>(d), &brut, &n)) continue;
+    const internal::MemoireG<GdkKeymapKey> touches(brut);
     for (gint i = 0; i < n; ++i)
-      if (touches[i].group == 0) clavier.chiffre(static_cast<std::uint16_t>(touches[i].keycode), TOUCHE_0 + d);
-    g_free(touches);
+      if (touches.get()[i].group == 0)
+        clavier.chiffre(static_cast<std::uint16_t>(touches.get()[i].keycode), TOUCHE_0 + d);
   }
 }
 

@@ -55,6 +55,25 @@ protected:
     EXPECT_NE(fenetre_, 0u);
     return p;
   }
+  // Ends the program as it ends on its own (exit code 3 for "quitte"), so
+  // that the sanitizers' exit checks run, leaks included.
+  void quitte(Programme& p) {
+    p.ecris("quitte");
+    EXPECT_EQ(p.termine(), 3) << p.erreurs();
+  }
+  // No program of the test complained: no GLib warning or critical, no
+  // sanitizer report.
+  void TearDown() override {
+    for (const auto& e : std::filesystem::directory_iterator(dossier())) {
+      if (e.path().filename().string().rfind("erreurs-", 0) != 0) continue;
+      std::ifstream f(e.path());
+      for (std::string l; std::getline(f, l);)
+        EXPECT_TRUE(l.find("CRITICAL") == std::string::npos && l.find("WARNING **") == std::string::npos &&
+                    l.find("ERROR") == std::string::npos)
+            << e.path().filename() << ": " << l;
+    }
+    tavlotest::Bureau::TearDown();
+  }
   std::string id() const { return std::to_string(fenetre_); }
   // Clicks at a screen point; then nothing else for a moment.
   void clic(int x, int y, int bouton = 1) {
@@ -115,6 +134,7 @@ TEST_F(Fenetres, ShapedToItsOutlinePixelForPixelAndPaintedThrough) {
   p.ecris("forme vide");
   ASSERT_TRUE(p.attends("forme vide"));
   EXPECT_EQ(ecarts([](int, int) { return false; }), 0);
+  quitte(p);
 }
 
 TEST_F(Fenetres, ClicksReachTheWindowOnlyInsideItsOutline) {
@@ -131,6 +151,7 @@ TEST_F(Fenetres, ClicksReachTheWindowOnlyInsideItsOutline) {
   clic(ex(150), ey(250));
   clic(ex(325), ey(40));
   EXPECT_TRUE(p.recueille(500ms).empty());
+  quitte(p);
 }
 
 TEST_F(Fenetres, CaptionStripMovesTheWindowAndOpensItsMenu) {
@@ -179,6 +200,28 @@ TEST_F(Fenetres, KeysArePolledDownOrPressedSinceTheLastPoll) {
   // Tab never moves the keyboard to the button: Return and space press nothing.
   x("xdotool key Tab Tab Return space");
   for (const std::string& s : p.recueille(400ms)) EXPECT_EQ(s.rfind("commande", 0), std::string::npos) << s;
+  quitte(p);
+}
+
+TEST_F(Fenetres, StaysWhereItIsPutEvenWiderThanTheScreen) {
+  Programme p = essai();
+  // Openbox pulls a window wider than the screen back to x = 0; it goes
+  // back where it was put, and the program is not told of a move it did
+  // not make.
+  p.ecris("place 300 80 1500 400");
+  EXPECT_EQ(p.attends("place"), "place 300 80");
+  std::string geometrie;
+  for (int essai = 0; essai < 30; ++essai, std::this_thread::sleep_for(100ms)) {
+    geometrie = x("xwininfo -id " + id()).sortie;
+    if (geometrie.find("-geometry 1500x400+300+80") != std::string::npos) break;
+  }
+  EXPECT_NE(geometrie.find("-geometry 1500x400+300+80"), std::string::npos) << geometrie;
+  const std::vector<std::string> lignes = p.recueille(500ms);
+  for (const std::string& l : lignes) EXPECT_EQ(l.rfind("deplacement", 0), std::string::npos) << l;
+  // Painted at its new size, shaped still.
+  EXPECT_NE(std::find(lignes.begin(), lignes.end(), "peint 1496 376"), lignes.end());
+  EXPECT_EQ(Capture(capture()).px(300 + BX + 250, 80 + BY + 140), BLEU);
+  quitte(p);
 }
 
 TEST_F(Fenetres, TooltipPopupShowsAboveWithoutTakingTheKeyboard) {
@@ -207,6 +250,7 @@ TEST_F(Fenetres, TooltipPopupShowsAboveWithoutTakingTheKeyboard) {
   // The keyboard stays with the main window.
   x("xdotool key 4");
   EXPECT_EQ(p.attends("touche", 2s), "touche 52");
+  quitte(p);
 }
 
 TEST_F(Fenetres, MessageBoxesAnswerByKeysWhileTheWindowKeepsWorking) {
@@ -231,6 +275,7 @@ TEST_F(Fenetres, MessageBoxesAnswerByKeysWhileTheWindowKeepsWorking) {
     x("xdotool windowactivate --sync " + std::to_string(boite) + " key " + c.touches);
     EXPECT_EQ(p.attends("reponse"), c.reponse);
   }
+  quitte(p);
 }
 
 TEST_F(Fenetres, BeepsPlayTheirToneToTheEnd) {
@@ -262,6 +307,7 @@ TEST_F(Fenetres, BeepsPlayTheirToneToTheEnd) {
   }
   EXPECT_NEAR(frequence, 800, 8) << stat.erreurs;
   EXPECT_NEAR(longueur, 0.3, 0.03) << stat.erreurs;
+  quitte(p);
 }
 
 TEST_F(Fenetres, WithoutSoundServerBeepsAreSilentAndCostNoTime) {
@@ -272,6 +318,7 @@ TEST_F(Fenetres, WithoutSoundServerBeepsAreSilentAndCostNoTime) {
     ASSERT_TRUE(fin);
     EXPECT_LT(std::stoi(fin->substr(fin->rfind(' ') + 1)), 100) << *fin;
   }
+  quitte(p);
 }
 
 using SansEcran = tavlotest::DossierTemporaire<>;

@@ -7,11 +7,14 @@
 //   boite STYLE TEXT    a message box; prints "reponse N"
 //   bip F MS            a beep; prints "bip F MS T" (T: the milliseconds it took)
 //   forme grille|entiere|vide
+//   place X Y W H       moves and sizes the window (outer rectangle)
 //   bulle TEXT          a tooltip popup at the pointer + (25, 0), sized by
 //                       mesure(); prints "bulle W H X Y" (text size, popup place)
 //   quitte
 //
-// Painted: the client area green, the hexagon blue, the panel red.
+// It starts as the game does: an empty outline until the first paint gives
+// the window its shape. Painted: the client area green, the hexagon blue,
+// the panel red.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -95,8 +98,10 @@ public:
     const Fen e = s_.creecontrole(fenetre_, GenreControle::etiquette, 28, "\xE9t\xE9", {30, 40, 50, 15});
     s_.montre(b, Montrer::montre);
     s_.montre(e, Montrer::montre);
-    const Region r = contour();
-    s_.forme(fenetre_, &r);
+    // As the game starts: an empty outline, so that nothing shows before
+    // the first paint, which gives the window its shape.
+    const Region vide;
+    s_.forme(fenetre_, &vide);
     s_.minuterie(fenetre_, 1, 40);
     s_.place(fenetre_, cadre, true);
   }
@@ -122,6 +127,8 @@ private:
     detruitobjet(rouge);
     ecris("peint " + std::to_string(d.cx) + " " + std::to_string(d.cy));
     if (!apres_) {
+      const Region r = contour();
+      s_.forme(f, &r);
       apres_ = true;
       s_.apres([] { ecris("apres"); });
     }
@@ -163,6 +170,12 @@ private:
       const Region r = mot == "vide" ? Region() : contour();
       s_.forme(fenetre_, mot == "entiere" ? nullptr : &r);
       ecris("forme " + mot);
+    } else if (mot == "place") {
+      Cadre c;
+      in >> c.x >> c.y >> c.largeur >> c.hauteur;
+      s_.place(fenetre_, c, true);
+      const Rect r = s_.rectangle(fenetre_);
+      ecris("place " + std::to_string(r.gauche) + " " + std::to_string(r.haut));
     } else if (mot == "bulle") {
       std::string texte;
       std::getline(in >> std::ws, texte);

@@ -103,7 +103,7 @@ struct SystemeGtk::Etat {
   internal::Son son;
   internal::Source finson;  // closes the sound stream once beeps stop
 
-  GtkWidget* mesureur = nullptr;  // an unshown tooltip label, for mesure()
+  internal::ObjetG<GtkWidget> mesureur;  // an unshown tooltip label, for mesure()
   bool stylepret = false;         // the screen-wide style sheet is in force
 
   // Announces the first complete paint of the main window on standard

@@ -16,6 +16,18 @@ struct LibereObjetG {
 template <class T>
 using ObjetG = std::unique_ptr<T, LibereObjetG>;
 
+// Memory GLib hands over to be released with g_free.
+struct LibereG {
+  void operator()(gpointer p) const { g_free(p); }
+};
+template <class T>
+using MemoireG = std::unique_ptr<T, LibereG>;
+
+struct LiberePolice {
+  void operator()(PangoFontDescription* p) const { pango_font_description_free(p); }
+};
+using PolicePtr = std::unique_ptr<PangoFontDescription, LiberePolice>;
+
 struct LibereBoucle {
   void operator()(GMainLoop* b) const { g_main_loop_unref(b); }
 };
