@@ -2,6 +2,7 @@
 // strip (move, window menu), the mouse in the client area, keys, focus,
 // minimising and closing, each turned into the game's messages.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -30,6 +31,10 @@ constexpr double fondr = 0.94, fondv = 0.94, fondb = 0.94;
 constexpr double bandeauactif[3] = {0.17, 0.31, 0.52};
 constexpr double bandeauinactif[3] = {0.50, 0.54, 0.58};
 
+// Pixel coordinates of an event point (negative ones too, during a press
+// that went on outside the window).
+int pixel(double v) { return static_cast<int>(std::floor(v)); }
+
 void envoiesouris(Fen f, Msg m, int x, int y) {
   Message message;
   message.msg = m;
@@ -42,7 +47,7 @@ gboolean surappui(GtkWidget*, GdkEventButton* ev, gpointer id) {
   Fenetre* w = trouve(id);
   // A double click also sends a plain second press, which is the one kept.
   if (!w || ev->type != GDK_BUTTON_PRESS) return TRUE;
-  const int x = static_cast<int>(ev->x), y = static_cast<int>(ev->y);
+  const int x = pixel(ev->x), y = pixel(ev->y);
   if (w->genre == GenreFenetre::principale && y < w->by) {
     if (ev->button == GDK_BUTTON_PRIMARY) {
       w->glisse = true;
@@ -70,7 +75,7 @@ gboolean surrelache(GtkWidget*, GdkEventButton* ev, gpointer id) {
   Fenetre* w = trouve(id);
   if (!w) return TRUE;
   // The release of a press made in the client area, wherever it happens.
-  const int cx = static_cast<int>(ev->x) - w->bx, cy = static_cast<int>(ev->y) - w->by;
+  const int cx = pixel(ev->x) - w->bx, cy = pixel(ev->y) - w->by;
   if (ev->button == GDK_BUTTON_PRIMARY && w->gauche) {
     w->gauche = false;
     envoiesouris(w->id, Msg::gauchehaut, cx, cy);
@@ -86,7 +91,7 @@ gboolean surmouvement(GtkWidget*, GdkEventMotion* ev, gpointer id) {
   if (!w) return TRUE;
   if (!(ev->state & GDK_BUTTON1_MASK)) w->glisse = false;  // the move the player made is over
   const Fen f = w->id;
-  const int cx = static_cast<int>(ev->x) - w->bx, cy = static_cast<int>(ev->y) - w->by;
+  const int cx = pixel(ev->x) - w->bx, cy = pixel(ev->y) - w->by;
   const Dimension c = w->client();
   const bool dedans = cx >= 0 && cy >= 0 && cx < c.cx && cy < c.cy;
   envoiesouris(f, Msg::curseur, cx, cy);
