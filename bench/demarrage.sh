@@ -10,7 +10,8 @@
 #
 # Usage: bench/demarrage.sh [RUNS]        (15 by default; build directory: build-bench/)
 #   TAVLO_CLIC="X Y"   the client point of the game's placing click
-#   SOLO_CLIC="X Y"    the client point of sgt-solo's empty cell (3x3#1), then key 5
+#   SOLO_CLIC="X Y"    the client point of an empty cell of sgt-solo's 3x3#1 (its top-left
+#                      one by default), clicked then given the key 5
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-15}
@@ -21,7 +22,7 @@ jeu=$PWD/build-bench/src/TAVLO-demo117
 guetteur=$PWD/build-bench/bench/tavlo-premiere-peinture
 solo=$(command -v sgt-solo || echo /usr/games/sgt-solo)
 read -r tx ty <<<"${TAVLO_CLIC:-260 286}"
-read -r sx sy <<<"${SOLO_CLIC:-72 24}"
+read -r sx sy <<<"${SOLO_CLIC:-49 92}"
 
 travail=$(mktemp -d)
 pids=()

@@ -48,10 +48,9 @@ SystemeGtk::Etat* etatgtk() { return actif; }
 
 bool SystemeGtk::ouvre(int* argc, char*** argv) {
   gdk_set_allowed_backends("x11");
-  if (!gtk_init_check(argc, argv)) return false;
-  // The installed icon (the number palette), for the desktop's task list.
-  gtk_window_set_default_icon_name("org.example.tavlo");
-  return true;
+  // No default window icon: looking it up loads the icon theme (some 2 MB);
+  // desktops find the icon through the desktop entry (StartupWMClass).
+  return gtk_init_check(argc, argv);
 }
 
 SystemeGtk::SystemeGtk() : e_(std::make_unique<Etat>()) {
