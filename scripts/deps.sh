@@ -1,13 +1,30 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, only those that are missing.
-# Usage: scripts/deps.sh [build|run]   (both sets are the same for now)
+# Installs the Debian packages a set needs, only those that are missing.
+# Usage: scripts/deps.sh [build|test|bench]
+#   build  compile the game, its libraries and tools, and make its package (default)
+#   test   build, plus what the end-to-end tests drive and look with: a private
+#          X server and window manager, a sound server, screenshots, validators
+#   bench  test, plus the peer the start-up benchmark measures against
 set -euo pipefail
 
-packages=(
-  g++ cmake make pkg-config
+ensemble=${1:-build}
+build=(
+  g++ cmake make pkg-config dpkg-dev
   libgtest-dev libbenchmark-dev nlohmann-json3-dev
   libcairo2-dev libfontconfig-dev libfreetype-dev fonts-liberation2 fonts-dejavu-core
+  libgtk-3-dev libpulse-dev librsvg2-bin libxdamage-dev
 )
+test=(
+  xvfb openbox xdotool x11-utils pulseaudio pulseaudio-utils sox imagemagick
+  desktop-file-utils appstream
+)
+bench=(sgt-puzzles time)
+case "$ensemble" in
+  build) packages=("${build[@]}") ;;
+  test) packages=("${build[@]}" "${test[@]}") ;;
+  bench) packages=("${build[@]}" "${test[@]}" "${bench[@]}") ;;
+  *) echo "usage: scripts/deps.sh [build|test|bench]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,14 +1,11 @@
 #!/usr/bin/env bash
-# Builds the game and starts it on the user's display.
+# Builds the game and starts it on the user's display, in the player's data
+# folder ${XDG_DATA_HOME:-$HOME/.local/share}/tavlo (made when absent), where
+# it keeps its settings file: never in the source tree.
 # Usage: scripts/run.sh            (build directory: build/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh
+bash scripts/deps.sh build
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DTAVLO_TESTS=OFF >/dev/null
 cmake --build build -j2
-if [ ! -x build/src/shell/tavlo ]; then
-  echo "The game itself is not built yet: the window shell comes in a later step."
-  echo "Meanwhile the libraries and tools under build/ are ready."
-  exit 0
-fi
-exec build/src/shell/tavlo "$@"
+exec build/src/tavlo "$@"

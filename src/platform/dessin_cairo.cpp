@@ -19,6 +19,7 @@
 #include "platform/internal/cairo.h"
 #include "platform/internal/objet.h"
 #include "platform/internal/selection.h"
+#include "platform/internal/surface.h"
 #include "platform/trace.h"
 #include "text/cp1252.h"
 
@@ -333,6 +334,24 @@ std::unique_ptr<Contexte> creecontextememoire(const Contexte& compatible) {
   return std::make_unique<ContexteCairo>(nullptr, compatible.capacite(Capacite::largeur),
                                          compatible.capacite(Capacite::hauteur));
 }
+
+namespace internal {
+
+std::unique_ptr<Contexte> contextesur(cairo_surface_t* surface) {
+  if (!surface || cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE) return nullptr;
+  const cairo_format_t f = cairo_image_surface_get_format(surface);
+  if (f != CAIRO_FORMAT_RGB24 && f != CAIRO_FORMAT_ARGB32) return nullptr;
+  const int l = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+  if (l <= 0 || h <= 0) return nullptr;
+  Objet ecran = nouveaubitmap(l, h);
+  if (!ecran) return nullptr;
+  ecran->surface.reset(cairo_surface_reference(surface));
+  auto c = std::make_unique<ContexteCairo>(ecran, ecran->l, ecran->h);
+  detruitobjet(ecran);  // the context's own now, as for creecontexteimage
+  return c;
+}
+
+}  // namespace internal
 
 Objet bitmapde(const Contexte& c) {
   if (auto* k = dynamic_cast<const ContexteCairo*>(&c)) return k->bitmap();

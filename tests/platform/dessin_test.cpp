@@ -13,6 +13,7 @@
 
 #include "platform/internal/cairo.h"
 #include "platform/internal/polices.h"
+#include "platform/internal/surface.h"
 
 namespace tavlo {
 namespace {
@@ -549,6 +550,51 @@ TEST(Texte, EAccentAigu1252) {
   const std::size_t ligne = debut / 120 * 120;
   EXPECT_EQ(eaigu.substr(ligne), e.substr(ligne));              // same body
   EXPECT_NE(eaigu.substr(0, ligne).find('#'), std::string::npos);  // plus ink above it
+}
+
+// ---- a context over a window's image ---------------------------------------
+
+TEST(Surface, DrawsIntoTheImageItIsGivenAndKeepsItAlive) {
+  internal::SurfacePtr image(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 40, 30));
+  auto c = internal::contextesur(image.get());
+  ASSERT_TRUE(c);
+  EXPECT_EQ(c->capacite(Capacite::largeur), 40);
+  EXPECT_EQ(c->capacite(Capacite::hauteur), 30);
+  // A memory context and a copy, as the game paints: into a buffer, then one block.
+  auto memoire = creecontextememoire(*c);
+  Garde tampon(creebitmap(*c, 40, 30));
+  memoire->selectionne(tampon);
+  Garde rouge(creebrosse(rougeplat));
+  memoire->remplit({0, 0, 40, 30}, rouge);
+  ASSERT_TRUE(c->copiebloc(5, 5, 10, 10, *memoire, 0, 0));
+  memoire->selectionne(objetstock(Stock::brosseblanche));  // nothing else holds the buffer
+  cairo_surface_flush(image.get());
+  auto px = [&](int x, int y) {
+    return reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(image.get()) +
+                                                  y * cairo_image_surface_get_stride(image.get()))[x] &
+           0xFFFFFF;
+  };
+  EXPECT_EQ(px(5, 5), 0xFF0000u);
+  EXPECT_EQ(px(14, 14), 0xFF0000u);
+  EXPECT_EQ(px(15, 15), 0u);
+  // The caller's image may go first: the context draws on into its own
+  // reference, and releases it when it goes.
+  cairo_surface_t* brut = cairo_surface_reference(image.get());
+  image.reset();
+  c->remplit({0, 0, 1, 1}, rouge);
+  c.reset();
+  EXPECT_EQ(cairo_surface_get_reference_count(brut), 1u);
+  cairo_surface_flush(brut);
+  EXPECT_EQ(*reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(brut)) & 0xFFFFFF, 0xFF0000u);
+  cairo_surface_destroy(brut);
+}
+
+TEST(Surface, RefusesWhatIsNotAnImageToDrawOn) {
+  EXPECT_FALSE(internal::contextesur(nullptr));
+  internal::SurfacePtr a1(cairo_image_surface_create(CAIRO_FORMAT_A1, 10, 10));
+  EXPECT_FALSE(internal::contextesur(a1.get()));
+  internal::SurfacePtr vide(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 0, 10));
+  EXPECT_FALSE(internal::contextesur(vide.get()));
 }
 
 }  // namespace

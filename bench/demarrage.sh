@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# TAVLO against sgt-solo (Debian's sgt-puzzles), side by side on one private
+# X server (Xvfb with openbox), interleaved, each run in a fresh HOME:
+#   - paint: milliseconds from the start to the first complete paint of the
+#     main window, as the X server sees it (tavlo-premiere-peinture);
+#   - rss: peak resident memory (VmHWM), read once the click below is done;
+#   - clic: CPU milliseconds of one placing click with its repaint, the
+#     program's plus the X server's, less the same time spent idle just before.
+# Prints every run, then the medians and the ratios TAVLO / sgt-solo.
+#
+# Usage: bench/demarrage.sh [RUNS]        (15 by default; build directory: build-bench/)
+#   TAVLO_CLIC="X Y"   the client point of the game's placing click
+#   SOLO_CLIC="X Y"    the client point of an empty cell of sgt-solo's 3x3#1 (its top-left
+#                      one by default), clicked then given the key 5
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=${1:-15}
+bash scripts/deps.sh bench
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTAVLO_TESTS=OFF -DTAVLO_BENCH=ON >/dev/null
+cmake --build build-bench -j2 --target tavlo_jeu tavlo-premiere-peinture >/dev/null
+jeu=$PWD/build-bench/src/TAVLO-demo117
+guetteur=$PWD/build-bench/bench/tavlo-premiere-peinture
+solo=$(command -v sgt-solo || echo /usr/games/sgt-solo)
+read -r tx ty <<<"${TAVLO_CLIC:-260 286}"
+read -r sx sy <<<"${SOLO_CLIC:-49 92}"
+
+travail=$(mktemp -d)
+pids=()
+fin() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  rm -rf "$travail"
+}
+trap fin EXIT
+
+# The private desktop.
+exec 9>"$travail/affichage"
+Xvfb -displayfd 9 -screen 0 1280x1024x24 -br -nolisten tcp -noreset >/dev/null 2>&1 &
+pids+=($!)
+xvfb=$!
+for _ in $(seq 100); do [ -s "$travail/affichage" ] && break; sleep 0.05; done
+export DISPLAY=":$(head -1 "$travail/affichage")"
+exec 9>&-
+HOME=$travail openbox --sm-disable >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break; sleep 0.05; done
+
+# CPU nanoseconds of the given processes, all their threads.
+cpu() {
+  local t=0 a
+  for p in "$@"; do
+    for f in /proc/"$p"/task/*/schedstat; do read -r a _ <"$f" && t=$((t + a)); done
+  done
+  echo "$t"
+}
+
+# One run: NAME CLICK-COMMAND PROGRAM ARGS...; prints "NAME paint rss clic".
+mesure() {
+  local nom=$1 clic=$2
+  shift 2
+  local home sortie pid fenetre peinture x y c0 c1 c2 c3 rss
+  home=$(mktemp -d -p "$travail")
+  sortie="$home/guetteur"
+  (cd "$home" && HOME=$home XDG_DATA_HOME=$home/.local/share XDG_CONFIG_HOME=$home/.config \
+     "$guetteur" -- "$@" >"$sortie" 2>/dev/null) || { echo "$nom: no first paint" >&2; return 1; }
+  pid=$(awk '/^pid/{print $2}' "$sortie")
+  fenetre=$(awk '/^fenetre/{print $2}' "$sortie")
+  peinture=$(awk '/^peinture/{print $2}' "$sortie")
+  pids+=("$pid")
+  x=$(xwininfo -id "$fenetre" | awk '/Absolute upper-left X/{print $4}')
+  y=$(xwininfo -id "$fenetre" | awk '/Absolute upper-left Y/{print $4}')
+  xdotool mousemove "$((x + ${clic% *}))" "$((y + ${clic#* }))"
+  sleep 0.3
+  c0=$(cpu "$pid" "$xvfb"); sleep 0.4; c1=$(cpu "$pid" "$xvfb")
+  c2=$(cpu "$pid" "$xvfb")
+  if [ "$nom" = solo ]; then xdotool click 1 sleep 0.05 key 5; else xdotool click 1; fi
+  sleep 0.4
+  c3=$(cpu "$pid" "$xvfb")
+  rss=$(awk '/VmHWM/{print $2}' /proc/"$pid"/status)
+  kill "$pid"
+  echo "$nom $peinture $((rss / 1024)) $(awk -v a="$((c3 - c2 - (c1 - c0)))" 'BEGIN{printf "%.2f", a / 1e6}')"
+}
+
+printf '%-6s %10s %8s %9s\n' prog "paint ms" "rss MB" "clic ms"
+for i in $(seq "$runs"); do
+  # Interleaved, in turn first, so that neither always starts on a warm cache.
+  if [ $((i % 2)) -eq 1 ]; then ordre="tavlo solo"; else ordre="solo tavlo"; fi
+  for p in $ordre; do
+    if [ "$p" = tavlo ]; then mesure tavlo "$((tx + 2)) $((ty + 22))" "$jeu"
+    else mesure solo "$sx $sy" "$solo" '3x3#1'; fi
+  done
+done | tee "$travail/runs" | awk '{printf "%-6s %10s %8s %9s\n", $1, $2, $3, $4}'
+
+# Medians and ratios.
+awk '
+  function mediane(t, n,   i, j, v) {
+    for (i = 2; i <= n; i++) { v = t[i]; for (j = i - 1; j >= 1 && t[j] > v; j--) t[j + 1] = t[j]; t[j + 1] = v }
+    return n % 2 ? t[(n + 1) / 2] : (t[n / 2] + t[n / 2 + 1]) / 2
+  }
+  { n[$1]++; p[$1, n[$1]] = $2; r[$1, n[$1]] = $3; c[$1, n[$1]] = $4 }
+  END {
+    for (k in n) {
+      for (i = 1; i <= n[k]; i++) { a[i] = p[k, i]; b[i] = r[k, i]; d[i] = c[k, i] }
+      mp[k] = mediane(a, n[k]); mr[k] = mediane(b, n[k]); mc[k] = mediane(d, n[k])
+      printf "median %-6s paint %7.1f ms  rss %4d MB  clic %6.2f ms  (%d runs)\n", k, mp[k], mr[k], mc[k], n[k]
+    }
+    if (mp["solo"] > 0 && mr["solo"] > 0 && mc["solo"] > 0)
+      printf "ratio tavlo/solo: paint %.2f  rss %.2f  clic %.2f\n", mp["tavlo"] / mp["solo"], mr["tavlo"] / mr["solo"], mc["tavlo"] / mc["solo"]
+  }' "$travail/runs"

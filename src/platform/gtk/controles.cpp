@@ -1,0 +1,126 @@
+// Controls: push buttons and bordered labels as GTK widgets at their exact
+// sizes over a window's drawing area, never taking the keyboard; the style
+// sheet that lets them be that small; text measured in the tooltip's font.
+#include <cstring>
+
+#include "platform/gtk/internal/etat.h"
+#include "text/cp1252.h"
+
+namespace tavlo {
+namespace {
+
+// Adwaita makes a button at least about 50 x 34; the game's are 15 x 20 and
+// up. Labels are the Windows GUI font's size, with a one-pixel border.
+constexpr const char* feuille = R"(
+button.tavlo { padding: 0; min-width: 0; min-height: 0; border-width: 1px;
+               font-family: "Liberation Sans", Arial, sans-serif; font-size: 10px; }
+button.tavlo label { padding: 0; margin: 0; min-width: 0; min-height: 0; }
+label.tavlo { border: 1px solid black; padding: 0 2px; min-height: 0;
+              font-family: "Liberation Sans", Arial, sans-serif; font-size: 10px;
+              background-color: #ffffff; color: #000000; }
+label.tavlo.bulle { background-color: #ffffe1; }
+)";
+
+std::string utf8(const char* s) { return s ? versutf8(s, static_cast<int>(std::strlen(s))) : std::string(); }
+
+gboolean surmouvementbouton(GtkWidget* bouton, GdkEventMotion* ev, gpointer id) {
+  // The pointer over a button is still over the window: the game is told
+  // where, in its client pixels, but no client mouse move.
+  SystemeGtk::Etat* e = etatgtk();
+  internal::Controle* c = e ? e->controle(static_cast<Fen>(GPOINTER_TO_INT(id))) : nullptr;
+  internal::Fenetre* w = c ? e->fenetre(c->parent) : nullptr;
+  if (!w) return FALSE;
+  GtkAllocation a;
+  gtk_widget_get_allocation(bouton, &a);
+  Message m;
+  m.msg = Msg::curseur;
+  m.x = a.x + static_cast<int>(ev->x) - w->bx;
+  m.y = a.y + static_cast<int>(ev->y) - w->by;
+  e->envoie(w->id, m);
+  return FALSE;
+}
+
+void surclic(GtkButton*, gpointer id) {
+  SystemeGtk::Etat* e = etatgtk();
+  if (const internal::Controle* c = e ? e->controle(static_cast<Fen>(GPOINTER_TO_INT(id))) : nullptr)
+    e->envoie(c->parent, {Msg::commande, c->ident});
+}
+
+GtkWidget* faitetiquette(const std::string& texte, bool centree) {
+  GtkWidget* l = gtk_label_new(texte.c_str());
+  gtk_style_context_add_class(gtk_widget_get_style_context(l), "tavlo");
+  if (centree) gtk_style_context_add_class(gtk_widget_get_style_context(l), "bulle");
+  gtk_label_set_xalign(GTK_LABEL(l), centree ? 0.5f : 0.0f);
+  // A text wider than its label is cut, never widening the label.
+  gtk_label_set_ellipsize(GTK_LABEL(l), PANGO_ELLIPSIZE_END);
+  gtk_label_set_single_line_mode(GTK_LABEL(l), TRUE);
+  return l;
+}
+
+}  // namespace
+
+void SystemeGtk::Etat::metstyle() {
+  if (stylepret) return;
+  stylepret = true;
+  internal::ObjetG<GtkCssProvider> style(gtk_css_provider_new());
+  gtk_css_provider_load_from_data(style.get(), feuille, -1, nullptr);
+  gtk_style_context_add_provider_for_screen(gdk_screen_get_default(), GTK_STYLE_PROVIDER(style.get()),
+                                            GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+}
+
+Fen SystemeGtk::creecontrole(Fen parent, GenreControle g, std::int16_t id, const char* texte,
+                             const Cadre& c) {
+  internal::Fenetre* w = e_->fenetre(parent);
+  if (!w) return 0;
+  e_->metstyle();
+  auto k = std::make_unique<internal::Controle>();
+  const Fen f = e_->prochain++;
+  k->id = f;
+  k->parent = parent;
+  k->genre = g;
+  k->ident = id;
+  k->cadre = c;
+  if (g == GenreControle::bouton) {
+    k->widget = gtk_button_new();
+    gtk_style_context_add_class(gtk_widget_get_style_context(k->widget), "tavlo");
+    GtkWidget* etiquette = gtk_label_new(utf8(texte).c_str());
+    gtk_label_set_ellipsize(GTK_LABEL(etiquette), PANGO_ELLIPSIZE_END);
+    gtk_container_add(GTK_CONTAINER(k->widget), etiquette);
+    gtk_widget_show(etiquette);
+    gtk_widget_set_can_focus(k->widget, FALSE);
+    gtk_widget_set_focus_on_click(k->widget, FALSE);
+    gtk_widget_add_events(k->widget, GDK_POINTER_MOTION_MASK);
+    g_signal_connect(k->widget, "clicked", G_CALLBACK(surclic), GINT_TO_POINTER(f));
+    g_signal_connect(k->widget, "motion-notify-event", G_CALLBACK(surmouvementbouton), GINT_TO_POINTER(f));
+  } else {
+    k->widget = faitetiquette(utf8(texte), g == GenreControle::bulle);
+  }
+  gtk_widget_set_size_request(k->widget, std::max(c.largeur, 0), std::max(c.hauteur, 0));
+  gtk_fixed_put(GTK_FIXED(w->fixe), k->widget, w->bx + c.x, w->by + c.y);
+  w->controles.push_back(f);
+  e_->controles.emplace(f, std::move(k));
+  return f;
+}
+
+void SystemeGtk::deplacecontrole(Fen controle, const Cadre& c) {
+  internal::Controle* k = e_->controle(controle);
+  internal::Fenetre* w = k ? e_->fenetre(k->parent) : nullptr;
+  if (!w) return;
+  k->cadre = c;
+  gtk_widget_set_size_request(k->widget, std::max(c.largeur, 0), std::max(c.hauteur, 0));
+  gtk_fixed_move(GTK_FIXED(w->fixe), k->widget, w->bx + c.x, w->by + c.y);
+}
+
+Dimension SystemeGtk::mesure(const char* texte) {
+  if (!e_->mesureur) {
+    // A tooltip label that is never shown: its font is the one to measure in.
+    e_->metstyle();
+    e_->mesureur.reset(GTK_WIDGET(g_object_ref_sink(faitetiquette("", true))));
+  }
+  internal::ObjetG<PangoLayout> mise(gtk_widget_create_pango_layout(e_->mesureur.get(), utf8(texte).c_str()));
+  int l = 0, h = 0;
+  pango_layout_get_pixel_size(mise.get(), &l, &h);
+  return {l, h};
+}
+
+}  // namespace tavlo

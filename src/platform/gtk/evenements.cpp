@@ -1,0 +1,331 @@
+// What happens to a window: its paint and its frame on screen, the caption
+// strip (move, window menu), the mouse in the client area, keys, focus,
+// minimising and closing, each turned into the game's messages.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/gtk/internal/etat.h"
+#include "platform/internal/surface.h"
+#include "text/cp1252.h"
+
+namespace tavlo {
+namespace internal {
+namespace {
+
+// Handlers carry the window's handle; the window may be gone by the time
+// they run, and after any message it may have gone meanwhile.
+Fen idde(gpointer p) { return static_cast<Fen>(GPOINTER_TO_INT(p)); }
+gpointer donnee(Fen f) { return GINT_TO_POINTER(f); }
+Fenetre* trouve(gpointer p) {
+  SystemeGtk::Etat* e = etatgtk();
+  return e ? e->fenetre(idde(p)) : nullptr;
+}
+
+// The colour a new image starts with: the face of the buttons, as a window
+// class's background on Windows.
+constexpr double fondr = 0.94, fondv = 0.94, fondb = 0.94;
+
+// Caption strip colours: active, inactive.
+constexpr double bandeauactif[3] = {0.17, 0.31, 0.52};
+constexpr double bandeauinactif[3] = {0.50, 0.54, 0.58};
+
+// Pixel coordinates of an event point (negative ones too, during a press
+// that went on outside the window).
+int pixel(double v) { return static_cast<int>(std::floor(v)); }
+
+void envoiesouris(Fen f, Msg m, int x, int y) {
+  Message message;
+  message.msg = m;
+  message.x = x;
+  message.y = y;
+  etatgtk()->envoie(f, message);
+}
+
+gboolean surappui(GtkWidget*, GdkEventButton* ev, gpointer id) {
+  Fenetre* w = trouve(id);
+  // A double click also sends a plain second press, which is the one kept.
+  if (!w || ev->type != GDK_BUTTON_PRESS) return TRUE;
+  const int x = pixel(ev->x), y = pixel(ev->y);
+  if (w->genre == GenreFenetre::principale && y < w->by) {
+    if (ev->button == GDK_BUTTON_PRIMARY) {
+      w->glisse = true;
+      gtk_window_begin_move_drag(GTK_WINDOW(w->fenetre.get()), static_cast<gint>(ev->button),
+                                 static_cast<gint>(ev->x_root), static_cast<gint>(ev->y_root), ev->time);
+    } else if (ev->button == GDK_BUTTON_SECONDARY) {
+      montremenu(*w, reinterpret_cast<GdkEvent*>(ev));
+    }
+    return TRUE;
+  }
+  const int cx = x - w->bx, cy = y - w->by;
+  const Dimension c = w->client();
+  if (cx < 0 || cy < 0 || cx >= c.cx || cy >= c.cy) return TRUE;
+  if (ev->button == GDK_BUTTON_PRIMARY) {
+    w->gauche = true;
+    envoiesouris(w->id, Msg::gauchebas, cx, cy);
+  } else if (ev->button == GDK_BUTTON_SECONDARY) {
+    w->droit = true;
+    envoiesouris(w->id, Msg::droitebas, cx, cy);
+  }
+  return TRUE;
+}
+
+gboolean surrelache(GtkWidget*, GdkEventButton* ev, gpointer id) {
+  Fenetre* w = trouve(id);
+  if (!w) return TRUE;
+  // The release of a press made in the client area, wherever it happens.
+  const int cx = pixel(ev->x) - w->bx, cy = pixel(ev->y) - w->by;
+  if (ev->button == GDK_BUTTON_PRIMARY && w->gauche) {
+    w->gauche = false;
+    envoiesouris(w->id, Msg::gauchehaut, cx, cy);
+  } else if (ev->button == GDK_BUTTON_SECONDARY && w->droit) {
+    w->droit = false;
+    envoiesouris(w->id, Msg::droitehaut, cx, cy);
+  }
+  return TRUE;
+}
+
+gboolean surmouvement(GtkWidget*, GdkEventMotion* ev, gpointer id) {
+  Fenetre* w = trouve(id);
+  if (!w) return TRUE;
+  if (!(ev->state & GDK_BUTTON1_MASK)) w->glisse = false;  // the move the player made is over
+  const Fen f = w->id;
+  const int cx = pixel(ev->x) - w->bx, cy = pixel(ev->y) - w->by;
+  const Dimension c = w->client();
+  const bool dedans = cx >= 0 && cy >= 0 && cx < c.cx && cy < c.cy;
+  envoiesouris(f, Msg::curseur, cx, cy);
+  if (dedans) envoiesouris(f, Msg::mouvement, cx, cy);
+  return TRUE;
+}
+
+gboolean surentree(GtkWidget*, GdkEventCrossing* ev, gpointer id) {
+  if (Fenetre* w = trouve(id); w && !(ev->state & GDK_BUTTON1_MASK)) w->glisse = false;
+  return FALSE;
+}
+
+gboolean surconfiguration(GtkWidget*, GdkEventConfigure* ev, gpointer id) {
+  Fenetre* w = trouve(id);
+  if (!w || w->genre != GenreFenetre::principale) return FALSE;
+  if (ev->x == w->cadre.x && ev->y == w->cadre.y) return FALSE;
+  if (w->glisse) {
+    w->cadre.x = ev->x;
+    w->cadre.y = ev->y;
+    etatgtk()->envoie(w->id, {Msg::deplacement});
+  } else if (w->replacements > 0) {
+    --w->replacements;
+    gtk_window_move(GTK_WINDOW(w->fenetre.get()), w->cadre.x, w->cadre.y);
+  }
+  return FALSE;
+}
+
+gboolean suretat(GtkWidget*, GdkEventWindowState* ev, gpointer id) {
+  Fenetre* w = trouve(id);
+  if (!w || !(ev->changed_mask & GDK_WINDOW_STATE_ICONIFIED)) return FALSE;
+  w->iconique = (ev->new_window_state & GDK_WINDOW_STATE_ICONIFIED) != 0;
+  const Fen f = w->id;
+  etatgtk()->envoie(f, {Msg::taille, w->iconique ? TAILLE_ICONE : TAILLE_RESTAUREE});
+  if (Fenetre* v = trouve(id); v && !v->iconique) etatgtk()->demandepeinture(*v);
+  return FALSE;
+}
+
+gboolean surfermeture(GtkWidget*, GdkEvent*, gpointer id) {
+  // The window stays: the game decides, and destroys it if it agrees.
+  etatgtk()->envoie(idde(id), {Msg::ferme});
+  return TRUE;
+}
+
+gboolean surtouche(GtkWidget*, GdkEventKey* ev, gpointer id) {
+  SystemeGtk::Etat* e = etatgtk();
+  if (!e || !e->fenetre(idde(id))) return FALSE;
+  e->prepareclavier();
+  std::int32_t code = 0;
+  if (ev->type == GDK_KEY_PRESS) code = e->clavier.appui(ev->keyval, ev->hardware_keycode);
+  else code = e->clavier.relache(ev->hardware_keycode);
+  // Tab is the game's key: it never moves the focus between buttons.
+  return code == TOUCHE_TAB;
+}
+
+gboolean surfocus(GtkWidget*, GdkEventFocus* ev, gpointer id) {
+  Fenetre* w = trouve(id);
+  if (!w) return FALSE;
+  w->active = ev->in != 0;
+  if (!w->active) etatgtk()->clavier.perdfocus();
+  gtk_widget_queue_draw_area(w->dessin, 0, 0, w->cadre.largeur, w->by);
+  return FALSE;
+}
+
+void surrealise(GtkWidget*, gpointer id) {
+  if (Fenetre* w = trouve(id)) etatgtk()->appliquecurseur(*w);
+}
+
+gboolean annoncepeinture(gpointer) {
+  // Once the X server has the frame, not merely once it was sent.
+  gdk_display_sync(gdk_display_get_default());
+  std::printf("premiere-peinture %u\n", static_cast<unsigned>(g_get_monotonic_time() / 1000));
+  std::fflush(stdout);
+  return G_SOURCE_REMOVE;
+}
+
+gboolean sursecours(gpointer) {
+  SystemeGtk::Etat* e = etatgtk();
+  e->secours.oublie();
+  e->attendue = 0;
+  e->planifietaches();
+  return G_SOURCE_REMOVE;
+}
+
+}  // namespace
+
+void relie(Fenetre& w) {
+  const gpointer id = donnee(w.id);
+  GtkWidget* fenetre = w.fenetre.get();
+  g_signal_connect(w.dessin, "draw", G_CALLBACK(surdessin), id);
+  g_signal_connect(w.dessin, "button-press-event", G_CALLBACK(surappui), id);
+  g_signal_connect(w.dessin, "button-release-event", G_CALLBACK(surrelache), id);
+  g_signal_connect(w.dessin, "motion-notify-event", G_CALLBACK(surmouvement), id);
+  g_signal_connect(w.dessin, "enter-notify-event", G_CALLBACK(surentree), id);
+  g_signal_connect(fenetre, "configure-event", G_CALLBACK(surconfiguration), id);
+  g_signal_connect(fenetre, "window-state-event", G_CALLBACK(suretat), id);
+  g_signal_connect(fenetre, "delete-event", G_CALLBACK(surfermeture), id);
+  g_signal_connect(fenetre, "key-press-event", G_CALLBACK(surtouche), id);
+  g_signal_connect(fenetre, "key-release-event", G_CALLBACK(surtouche), id);
+  g_signal_connect(fenetre, "focus-in-event", G_CALLBACK(surfocus), id);
+  g_signal_connect(fenetre, "focus-out-event", G_CALLBACK(surfocus), id);
+  g_signal_connect(fenetre, "realize", G_CALLBACK(surrealise), id);
+}
+
+gboolean surdessin(GtkWidget*, cairo_t* cr, gpointer id) {
+  SystemeGtk::Etat* e = etatgtk();
+  Fenetre* w = trouve(id);
+  if (!w) return FALSE;
+  // A frame can come before the idle paint (the first one, at mapping).
+  if (w->asalir || !w->image) {
+    e->peint(w->id, true);
+    if (!(w = trouve(id))) return FALSE;
+  }
+  if (w->genre == GenreFenetre::principale) dessinecadre(*w, cr);
+  if (w->image) {
+    cairo_set_source_surface(cr, w->image.get(), w->bx, w->by);
+    cairo_rectangle(cr, w->bx, w->by, cairo_image_surface_get_width(w->image.get()),
+                    cairo_image_surface_get_height(w->image.get()));
+    cairo_fill(cr);
+  }
+  if (e->attendue == w->id) {
+    // Scheduled from here, the waiting work runs once this frame is out.
+    e->attendue = 0;
+    e->secours.arrete();
+    e->planifietaches();
+  }
+  if (e->annonce && w->genre == GenreFenetre::principale && w->peinte &&
+      !(w->contourdonne && w->contour.estvide())) {
+    e->annonce = false;
+    g_idle_add(annoncepeinture, nullptr);
+  }
+  return TRUE;
+}
+
+void dessinecadre(Fenetre& w, cairo_t* cr) {
+  const double* c = w.active ? bandeauactif : bandeauinactif;
+  cairo_set_source_rgb(cr, c[0], c[1], c[2]);
+  const int l = w.cadre.largeur, h = w.cadre.hauteur;
+  cairo_rectangle(cr, 0, 0, l, w.by);                       // caption strip and top border
+  cairo_rectangle(cr, 0, w.by, w.bx, h - w.by);             // left
+  cairo_rectangle(cr, l - w.bx, w.by, w.bx, h - w.by);      // right
+  cairo_rectangle(cr, w.bx, h - w.bx, l - 2 * w.bx, w.bx);  // bottom
+  cairo_fill(cr);
+  if (!w.legende) {
+    const std::string titre = versutf8(w.titre);
+    w.legende.reset(gtk_widget_create_pango_layout(w.dessin, titre.c_str()));
+    const internal::PolicePtr police(pango_font_description_from_string("Sans Bold 9"));
+    pango_layout_set_font_description(w.legende.get(), police.get());
+  }
+  // The title starts where the strip that stays when the window is shaped
+  // to the grid does (20 pixels in), so that it shows in both looks.
+  int tl = 0, th = 0;
+  pango_layout_get_pixel_size(w.legende.get(), &tl, &th);
+  cairo_save(cr);
+  cairo_rectangle(cr, w.bx, w.bx, l - 2 * w.bx, w.by - w.bx);
+  cairo_clip(cr);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_move_to(cr, w.bx + 24, w.bx + (w.by - w.bx - th) / 2);
+  pango_cairo_show_layout(cr, w.legende.get());
+  cairo_restore(cr);
+}
+
+void montremenu(Fenetre& w, GdkEvent* ev) {
+  if (!w.menu) {
+    // Made once, attached to the window: it goes when the window goes.
+    w.menu = gtk_menu_new();
+    gtk_menu_attach_to_widget(GTK_MENU(w.menu), w.fenetre.get(), nullptr);
+    const gpointer id = donnee(w.id);
+    // Labels in the desktop's language, from GTK's own translations.
+    GtkWidget* reduire = gtk_menu_item_new_with_label(g_dgettext("gtk30", "Minimize"));
+    g_signal_connect(reduire, "activate", G_CALLBACK(+[](GtkMenuItem*, gpointer i) {
+                       if (Fenetre* v = trouve(i)) gtk_window_iconify(GTK_WINDOW(v->fenetre.get()));
+                     }), id);
+    GtkWidget* fermer = gtk_menu_item_new_with_label(g_dgettext("gtk30", "Close"));
+    g_signal_connect(fermer, "activate", G_CALLBACK(+[](GtkMenuItem*, gpointer i) {
+                       etatgtk()->envoie(idde(i), {Msg::ferme});
+                     }), id);
+    gtk_menu_shell_append(GTK_MENU_SHELL(w.menu), reduire);
+    gtk_menu_shell_append(GTK_MENU_SHELL(w.menu), gtk_separator_menu_item_new());
+    gtk_menu_shell_append(GTK_MENU_SHELL(w.menu), fermer);
+    gtk_widget_show_all(w.menu);
+  }
+  gtk_menu_popup_at_pointer(GTK_MENU(w.menu), ev);
+}
+
+}  // namespace internal
+
+void SystemeGtk::Etat::peint(Fen f, bool dansdessin) {
+  using internal::Fenetre;
+  for (int tour = 0; tour < 2; ++tour) {
+    Fenetre* w = fenetre(f);
+    if (!w) return;
+    const int l = std::max(w->client().cx, 1), h = std::max(w->client().cy, 1);
+    if (!w->image || cairo_image_surface_get_width(w->image.get()) != l ||
+        cairo_image_surface_get_height(w->image.get()) != h) {
+      w->image.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, l, h));
+      internal::ContexteCairoPtr fond(cairo_create(w->image.get()));
+      cairo_set_source_rgb(fond.get(), internal::fondr, internal::fondv, internal::fondb);
+      cairo_paint(fond.get());
+    }
+    w->asalir = false;
+    // Held here: the procedure may destroy its window while it paints.
+    internal::SurfacePtr image(cairo_surface_reference(w->image.get()));
+    {
+      const auto contexte = internal::contextesur(image.get());
+      const Fen avant = std::exchange(peinturecourante, f);
+      Message m;
+      m.contexte = contexte.get();
+      m.msg = Msg::effacefond;
+      envoie(f, m);
+      m.msg = Msg::peint;
+      envoie(f, m);
+      peinturecourante = avant;
+    }
+    w = fenetre(f);
+    if (!w) return;
+    w->peinte = true;
+    // A paint that resized the window painted the old size: once more.
+    if (w->image.get() == image.get() && std::max(w->client().cx, 1) == l && std::max(w->client().cy, 1) == h)
+      break;
+  }
+  Fenetre* w = fenetre(f);
+  if (!w) return;
+  if (!dansdessin) gtk_widget_queue_draw(w->dessin);
+  if (attendue == f && !dansdessin) {
+    // A window that cannot show a frame never draws one: its waiting work
+    // runs at once. Otherwise it runs after the frame, or after a while.
+    const bool montrable = gtk_widget_get_mapped(w->fenetre.get()) && !(w->contourdonne && w->contour.estvide());
+    if (!montrable) {
+      attendue = 0;
+      planifietaches();
+    } else if (!secours) {
+      secours = internal::Source(g_timeout_add(250, internal::sursecours, nullptr));
+    }
+  }
+}
+
+}  // namespace tavlo

@@ -1,0 +1,258 @@
+// Windows: creation and destruction, placement, showing, outline, state and
+// caption. Their signals are handled in evenements.cpp.
+#include <algorithm>
+#include <cstring>
+
+#include "platform/gtk/internal/etat.h"
+#include "text/cp1252.h"
+
+namespace tavlo {
+namespace {
+
+using internal::Fenetre;
+
+std::string utf8(const char* s) { return s ? versutf8(s, static_cast<int>(std::strlen(s))) : std::string(); }
+
+GtkWindow* fen(const Fenetre& w) { return GTK_WINDOW(w.fenetre.get()); }
+
+Cadre borne(Cadre c) {
+  c.largeur = std::max(c.largeur, 1);
+  c.hauteur = std::max(c.hauteur, 1);
+  return c;
+}
+
+gboolean surpeintures(gpointer) {
+  SystemeGtk::Etat* e = etatgtk();
+  e->idlepeinture.oublie();
+  std::vector<Fen> dues;
+  for (const auto& [f, w] : e->fenetres)
+    if (w->asalir && w->visible && !w->iconique) dues.push_back(f);
+  for (Fen f : dues) e->peint(f, false);
+  return G_SOURCE_REMOVE;
+}
+
+// Maps or unmaps the GTK window: it is on the desktop while the game shows
+// it, unless its outline is empty (nothing of it would show, and X cannot
+// be given an empty shape through GDK).
+void carte(SystemeGtk::Etat& e, Fenetre& w) {
+  const bool mappee = w.visible && !(w.contourdonne && w.contour.estvide());
+  if (mappee == gtk_widget_get_visible(w.fenetre.get())) return;
+  if (mappee) {
+    gtk_widget_show(w.fenetre.get());
+    e.appliquecurseur(w);
+  } else {
+    gtk_widget_hide(w.fenetre.get());
+  }
+}
+
+void affiche(SystemeGtk::Etat& e, Fenetre& w, bool dessus) {
+  w.visible = true;
+  carte(e, w);
+  if (GdkWindow* g = gtk_widget_get_window(w.fenetre.get()); g && dessus) gdk_window_raise(g);
+  e.demandepeinture(w);
+}
+
+void cache(SystemeGtk::Etat& e, Fenetre& w) {
+  w.visible = false;
+  carte(e, w);
+}
+
+}  // namespace
+
+void SystemeGtk::Etat::demandepeinture(Fenetre& w) {
+  if (w.asalir && w.visible && !w.iconique && !idlepeinture)
+    idlepeinture = internal::Source(g_idle_add_full(GDK_PRIORITY_REDRAW - 1, surpeintures, nullptr, nullptr));
+}
+
+Fen SystemeGtk::creefenetre(GenreFenetre g, const char* titre, const Cadre& c, Procedure p) {
+  auto w = std::make_unique<Fenetre>();
+  const Fen f = e_->prochain++;
+  w->id = f;
+  w->genre = g;
+  w->procedure = std::make_shared<const Procedure>(std::move(p));
+  w->titre = titre ? titre : "";
+  w->cadre = borne(c);
+  if (g == GenreFenetre::principale) {
+    w->bx = bord;
+    w->by = bord + bandeau;
+  }
+  w->fenetre.reset(gtk_window_new(g == GenreFenetre::principale ? GTK_WINDOW_TOPLEVEL : GTK_WINDOW_POPUP));
+  gtk_window_set_title(fen(*w), utf8(titre).c_str());
+  gtk_window_set_decorated(fen(*w), FALSE);
+  // The window's size is its content's: the program sizes it, never the player.
+  gtk_window_set_resizable(fen(*w), FALSE);
+  w->fixe = gtk_fixed_new();
+  gtk_container_add(GTK_CONTAINER(w->fenetre.get()), w->fixe);
+  w->dessin = gtk_drawing_area_new();
+  gtk_widget_set_size_request(w->dessin, w->cadre.largeur, w->cadre.hauteur);
+  gtk_widget_add_events(w->dessin, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK |
+                                       GDK_POINTER_MOTION_MASK | GDK_ENTER_NOTIFY_MASK);
+  gtk_widget_set_can_focus(w->dessin, g == GenreFenetre::principale);
+  gtk_fixed_put(GTK_FIXED(w->fixe), w->dessin, 0, 0);
+  gtk_widget_show(w->fixe);
+  gtk_widget_show(w->dessin);
+  gtk_window_move(fen(*w), w->cadre.x, w->cadre.y);
+  internal::relie(*w);
+  e_->fenetres.emplace(f, std::move(w));
+  e_->envoie(f, {Msg::cree});
+  return e_->fenetre(f) ? f : 0;
+}
+
+void SystemeGtk::detruitfenetre(Fen f) {
+  if (internal::Controle* c = e_->controle(f)) {
+    if (Fenetre* w = e_->fenetre(c->parent)) std::erase(w->controles, f);
+    GtkWidget* widget = c->widget;
+    e_->controles.erase(f);
+    gtk_widget_destroy(widget);
+    return;
+  }
+  if (!e_->fenetre(f)) return;
+  e_->envoie(f, {Msg::detruit});
+  Fenetre* w = e_->fenetre(f);
+  if (!w) return;  // destroyed during its own destroy message
+  for (Fen c : w->controles) e_->controles.erase(c);
+  if (e_->attendue == f) {
+    // Its frame will never come: the work that waited for it runs now.
+    e_->attendue = 0;
+    e_->secours.arrete();
+    e_->planifietaches();
+  }
+  // Its timers and the GTK window (its controls with it) go with the entry.
+  auto entree = e_->fenetres.extract(f);
+}
+
+void SystemeGtk::place(Fen f, const Cadre& c, bool montre) {
+  Fenetre* w = e_->fenetre(f);
+  if (!w) return;
+  const Cadre n = borne(c);
+  const bool taille = n.largeur != w->cadre.largeur || n.hauteur != w->cadre.hauteur;
+  const bool bouge = n.x != w->cadre.x || n.y != w->cadre.y;
+  w->cadre = n;
+  w->glisse = false;
+  if (taille) {
+    gtk_widget_set_size_request(w->dessin, n.largeur, n.hauteur);
+    if (w->contourdonne) e_->appliquecontour(*w);
+    w->asalir = true;
+  }
+  if (taille || bouge) {
+    gtk_window_move(fen(*w), n.x, n.y);
+    // The window manager may move a window it finds too wide for the
+    // screen once it has its new size; it is put back where asked, once.
+    w->replacements = 1;
+  }
+  if (montre) affiche(*e_, *w, true);
+  else cache(*e_, *w);
+}
+
+void SystemeGtk::montre(Fen f, Montrer m) {
+  if (internal::Controle* c = e_->controle(f)) {
+    c->visible = m != Montrer::cache;
+    gtk_widget_set_visible(c->widget, c->visible);
+    return;
+  }
+  Fenetre* w = e_->fenetre(f);
+  if (!w) return;
+  switch (m) {
+    case Montrer::cache: cache(*e_, *w); break;
+    case Montrer::montre: affiche(*e_, *w, false); break;
+    case Montrer::minimise:
+      affiche(*e_, *w, false);
+      gtk_window_iconify(fen(*w));
+      break;
+    case Montrer::restaure:
+      affiche(*e_, *w, false);
+      gtk_window_deiconify(fen(*w));
+      gtk_window_present(fen(*w));
+      break;
+  }
+}
+
+bool SystemeGtk::visible(Fen f) const {
+  if (const internal::Controle* c = e_->controle(f)) return c->visible && visible(c->parent);
+  const Fenetre* w = e_->fenetre(f);
+  return w && w->visible;
+}
+
+bool SystemeGtk::iconique(Fen f) const {
+  const Fenetre* w = e_->fenetre(f);
+  return w && w->iconique;
+}
+
+Rect SystemeGtk::rectangle(Fen f) const {
+  if (const internal::Controle* c = e_->controle(f)) {
+    const Point o = origineclient(c->parent);
+    return {o.x + c->cadre.x, o.y + c->cadre.y, o.x + c->cadre.x + c->cadre.largeur,
+            o.y + c->cadre.y + c->cadre.hauteur};
+  }
+  const Fenetre* w = e_->fenetre(f);
+  if (!w) return {};
+  return {w->cadre.x, w->cadre.y, w->cadre.x + w->cadre.largeur, w->cadre.y + w->cadre.hauteur};
+}
+
+Point SystemeGtk::origineclient(Fen f) const {
+  if (e_->controle(f)) {
+    const Rect r = rectangle(f);
+    return {r.gauche, r.haut};
+  }
+  const Fenetre* w = e_->fenetre(f);
+  if (!w) return {};
+  return {w->cadre.x + w->bx, w->cadre.y + w->by};
+}
+
+Dimension SystemeGtk::client(Fen f) const {
+  if (const internal::Controle* c = e_->controle(f)) return {c->cadre.largeur, c->cadre.hauteur};
+  const Fenetre* w = e_->fenetre(f);
+  return w ? w->client() : Dimension{};
+}
+
+void SystemeGtk::invalide(Fen f) {
+  Fenetre* w = e_->fenetre(f);
+  if (!w) return;
+  w->asalir = true;
+  e_->demandepeinture(*w);
+}
+
+void SystemeGtk::forme(Fen f, const Region* r) {
+  Fenetre* w = e_->fenetre(f);
+  if (!w) return;
+  // The same outline again costs nothing: the shape is already in force.
+  const bool donne = r != nullptr;
+  if (donne == w->contourdonne && (!donne || *r == w->contour)) return;
+  w->contourdonne = donne;
+  w->contour = donne ? *r : Region();
+  e_->appliquecontour(*w);
+  carte(*e_, *w);
+}
+
+void SystemeGtk::active(Fen f, bool oui) {
+  if (internal::Controle* c = e_->controle(f)) gtk_widget_set_sensitive(c->widget, oui);
+  else if (Fenetre* w = e_->fenetre(f)) gtk_widget_set_sensitive(w->fenetre.get(), oui);
+}
+
+void SystemeGtk::donnefocus(Fen f) {
+  // Within the window only: the game never takes the desktop's focus from
+  // another program, or from one of its own boxes.
+  if (Fenetre* w = e_->fenetre(f); w && w->genre == GenreFenetre::principale) gtk_widget_grab_focus(w->dessin);
+}
+
+bool SystemeGtk::afocus(Fen f) const {
+  const Fenetre* w = e_->fenetre(f);
+  return w && w->genre == GenreFenetre::principale && gtk_window_is_active(fen(*w)) &&
+         gtk_window_get_focus(fen(*w)) == w->dessin;
+}
+
+void SystemeGtk::ecrittexte(Fen f, const char* texte) {
+  if (internal::Controle* c = e_->controle(f)) {
+    GtkWidget* etiquette = GTK_IS_BUTTON(c->widget) ? gtk_bin_get_child(GTK_BIN(c->widget)) : c->widget;
+    gtk_label_set_text(GTK_LABEL(etiquette), utf8(texte).c_str());
+    return;
+  }
+  Fenetre* w = e_->fenetre(f);
+  if (!w) return;
+  w->titre = texte ? texte : "";
+  gtk_window_set_title(fen(*w), utf8(texte).c_str());
+  if (w->legende) pango_layout_set_text(w->legende.get(), utf8(texte).c_str(), -1);
+  gtk_widget_queue_draw_area(w->dessin, 0, 0, w->cadre.largeur, w->by);
+}
+
+}  // namespace tavlo

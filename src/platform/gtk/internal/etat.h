@@ -1,0 +1,141 @@
+// Internal to the GTK window system: what SystemeGtk keeps. Windows and
+// controls live in tables by handle; GTK signal handlers carry the handle,
+// never a pointer, and look the window up again after every call into the
+// game, which may have destroyed it meanwhile.
+#pragma once
+
+#include <gtk/gtk.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/gtk/internal/clavier.h"
+#include "platform/gtk/internal/gobjets.h"
+#include "platform/gtk/internal/son.h"
+#include "platform/gtk/systeme_gtk.h"
+#include "platform/internal/cairo.h"
+#include "platform/systeme.h"
+
+namespace tavlo {
+
+namespace internal {
+
+struct Fenetre {
+  Fen id = 0;
+  GenreFenetre genre = GenreFenetre::principale;
+  std::shared_ptr<const Procedure> procedure;
+  std::string titre;      // Windows-1252, as the game gave it
+  Cadre cadre;            // outer rectangle, screen pixels
+  int bx = 0, by = 0;     // client origin inside the outer rectangle
+  WidgetPtr fenetre;      // the GtkWindow
+  GtkWidget* fixe = nullptr;    // GtkFixed: the drawing area, then the controls
+  GtkWidget* dessin = nullptr;  // GtkDrawingArea over the whole window
+  ObjetG<PangoLayout> legende;  // the caption's title, made when first drawn
+  SurfacePtr image;             // the client area's pixels
+  bool asalir = true;           // the procedure is to paint before the next frame
+  bool peinte = false;          // the image holds a paint of the procedure
+  GtkWidget* menu = nullptr;    // the window menu, made at the first right click
+  bool visible = false, iconique = false, active = false;
+  // The outline last given, and whether one is in force on the window.
+  Region contour;
+  bool contourdonne = false;
+  // The player is moving the window (a drag from the caption strip): the
+  // positions the window manager reports are theirs until the pointer comes
+  // back; otherwise a position it changed on its own is put back once.
+  bool glisse = false;
+  int replacements = 0;
+  bool gauche = false, droit = false;  // a button went down in the client area
+  std::vector<Fen> controles;
+  std::map<std::int32_t, Source> minuteries;
+
+  Dimension client() const {
+    return {std::max(cadre.largeur - 2 * bx, 0), std::max(cadre.hauteur - by - bx, 0)};
+  }
+};
+
+struct Controle {
+  Fen id = 0;
+  Fen parent = 0;
+  GenreControle genre = GenreControle::bouton;
+  std::int16_t ident = 0;
+  GtkWidget* widget = nullptr;  // owned by the parent's GtkFixed
+  Cadre cadre;                  // client pixels of the parent
+  bool visible = false;
+};
+
+}  // namespace internal
+
+struct SystemeGtk::Etat {
+  std::map<Fen, std::unique_ptr<internal::Fenetre>> fenetres;
+  std::map<Fen, std::unique_ptr<internal::Controle>> controles;
+  Fen prochain = 1;
+
+  internal::BouclePtr boucle;
+  int code = 0;
+  bool fini = false;
+
+  // Paints run from an idle callback ahead of GTK's frame, so that a window
+  // whose outline is still empty (nothing of it drawn) is painted all the same.
+  internal::Source idlepeinture;
+  Fen peinturecourante = 0;  // the window being painted
+
+  // apres(): tasks run from an idle callback; those queued during a paint of
+  // window `attendue` wait until its frame has been drawn (or, should it
+  // never come, for `secours`).
+  std::deque<std::function<void()>> taches;
+  internal::Source idletaches;
+  Fen attendue = 0;
+  internal::Source secours;
+
+  std::map<std::int16_t, internal::ObjetG<GdkCursor>> curseurs;
+  GdkCursor* curseur = nullptr;  // in force on every window; owned by curseurs
+
+  internal::Clavier clavier;
+  bool clavierpret = false;  // the digit keys of the layout are known
+  bool cartesuivie = false;  // layout changes are followed
+
+  internal::Son son;
+  internal::Source finson;  // closes the sound stream once beeps stop
+
+  internal::ObjetG<GtkWidget> mesureur;  // an unshown tooltip label, for mesure()
+  bool stylepret = false;         // the screen-wide style sheet is in force
+
+  // Announces the first complete paint of the main window on standard
+  // output when the environment asks (start-up measurements).
+  bool annonce = false;
+
+  internal::Fenetre* fenetre(Fen f) const;
+  internal::Controle* controle(Fen f) const;
+  // Sends m to f's procedure; 0 when f is gone. The procedure is held for
+  // the call, so it may destroy its own window.
+  std::int32_t envoie(Fen f, const Message& m);
+  void planifietaches();
+  void prepareclavier();
+  // Schedules the paint of w when it is due and w can show it.
+  void demandepeinture(internal::Fenetre& w);
+  void metstyle();
+  void appliquecurseur(internal::Fenetre& w);
+  void appliquecontour(internal::Fenetre& w);
+  // The procedure paints f's image (twice if the paint resized the window);
+  // dansdessin: called from the draw handler, which shows the image itself.
+  void peint(Fen f, bool dansdessin);
+};
+
+// The one SystemeGtk alive, for the signal handlers.
+SystemeGtk::Etat* etatgtk();
+
+namespace internal {
+// The GTK side of the windows (fenetres.cpp, evenements.cpp).
+void relie(Fenetre& w);  // connects the window's signals
+gboolean surdessin(GtkWidget* dessin, cairo_t* cr, gpointer id);
+void dessinecadre(Fenetre& w, cairo_t* cr);  // caption strip and border
+void montremenu(Fenetre& w, GdkEvent* ev);    // the window menu, at the pointer
+}  // namespace internal
+
+}  // namespace tavlo

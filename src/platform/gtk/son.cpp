@@ -1,0 +1,66 @@
+// Beeps: a sine tone written to a PulseAudio playback stream and drained.
+#include "platform/gtk/internal/son.h"
+
+#include <pulse/error.h>
+#include <pulse/simple.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/gtk/internal/onde.h"
+
+namespace tavlo::internal {
+
+std::vector<std::int16_t> onde(std::int32_t frequence, std::int32_t millisecondes, int taux) {
+  std::vector<std::int16_t> echantillons;
+  if (frequence <= 0 || millisecondes <= 0 || taux <= 0) return echantillons;
+  const auto n = static_cast<std::size_t>(static_cast<std::int64_t>(taux) * millisecondes / 1000);
+  // Fades of 5 ms, shorter for very short tones so that the plateau stays.
+  const std::size_t fondu = std::max<std::size_t>(1, std::min<std::size_t>(taux / 200, n / 4));
+  echantillons.resize(n);
+  const double pas = 2 * std::numbers::pi * frequence / taux;
+  for (std::size_t i = 0; i < n; ++i) {
+    double gain = 1;
+    if (i < fondu) gain = static_cast<double>(i) / fondu;
+    if (n - 1 - i < fondu) gain = std::min(gain, static_cast<double>(n - 1 - i) / fondu);
+    echantillons[i] = static_cast<std::int16_t>(std::lround(32767 * volumebip * gain * std::sin(pas * i)));
+  }
+  return echantillons;
+}
+
+void Son::Libere::operator()(pa_simple* s) const { pa_simple_free(s); }
+
+Son::Son() = default;
+Son::~Son() = default;
+
+bool Son::joue(std::int32_t frequence, std::int32_t millisecondes) {
+  if (echec_) return false;
+  const std::vector<std::int16_t> echantillons = onde(frequence, millisecondes);
+  if (echantillons.empty()) return true;
+  // Once a stream was open, a failure (the server went away) allows one
+  // new connection; a connection that fails is not tried again.
+  for (int essai = 0; essai < 2; ++essai) {
+    if (!flux_) {
+      const pa_sample_spec format{PA_SAMPLE_S16LE, tauxbip, 1};
+      int erreur = 0;
+      flux_.reset(pa_simple_new(nullptr, "TAVLO", PA_STREAM_PLAYBACK, nullptr, "bip", &format, nullptr,
+                                nullptr, &erreur));
+      if (!flux_) {
+        echec_ = true;
+        return false;
+      }
+    }
+    int erreur = 0;
+    if (pa_simple_write(flux_.get(), echantillons.data(), echantillons.size() * sizeof(std::int16_t),
+                        &erreur) == 0 &&
+        pa_simple_drain(flux_.get(), &erreur) == 0)
+      return true;
+    flux_.reset();
+  }
+  return false;
+}
+
+void Son::ferme() { flux_.reset(); }
+
+}  // namespace tavlo::internal

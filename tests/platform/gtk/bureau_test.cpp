@@ -1,0 +1,338 @@
+// The GTK window system on a real X server (a private Xvfb with openbox),
+// driven through tavlo-essai-gtk as a person would: the window's shape and
+// pixels, clicks, the caption strip and its menu, keys, message boxes while
+// the window keeps working, and beeps recorded from a null sound sink. And
+// the game's executable without a display.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+
+#include "platform/region.h"
+#include "support/bureau.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using tavlotest::Capture;
+using tavlotest::Programme;
+
+// The test program's window (see essai_gtk.cpp): outer rectangle, client
+// origin inside it, its outline, its controls and its colours.
+constexpr int X0 = 60, Y0 = 60, L = 400, H = 300, BX = 2, BY = 22;
+constexpr std::uint32_t VERT = 0x00C000, BLEU = 0x0000FF, ROUGE = 0xFF0000, NOIR = 0;
+
+tavlo::Region contour() {
+  tavlo::Region r = tavlo::Region::rectangle(BX + 20, 0, 110, BY);
+  r.unit(tavlo::Region::rectangle(BX + 30, BY, 50, 200));
+  tavlo::Point p[6];
+  for (int i = 0; i < 6; ++i)
+    p[i] = {BX + 250 + static_cast<int>(std::lround(80 * std::cos(i * M_PI / 3))),
+            BY + 140 - static_cast<int>(std::lround(80 * std::sin(i * M_PI / 3)))};
+  r.unit(tavlo::Region::polygone(p, 6));
+  return r;
+}
+
+// Screen pixel of a client point.
+int ex(int x) { return X0 + BX + x; }
+int ey(int y) { return Y0 + BY + y; }
+
+// Pixels of the window (in window coordinates) that lie on a control, whose
+// look is GTK's: the button at client (35, 10) 30 x 20, the label at (30, 40) 50 x 15.
+bool surcontrole(int x, int y) {
+  auto dans = [&](int cx, int cy, int l, int h) {
+    return x >= BX + cx && x < BX + cx + l && y >= BY + cy && y < BY + cy + h;
+  };
+  return dans(35, 10, 30, 20) || dans(30, 40, 50, 15);
+}
+
+class Fenetres : public tavlotest::Bureau {
+protected:
+  Programme essai() {
+    Programme p = lance({TAVLO_ESSAI});
+    EXPECT_TRUE(p.attends("apres")) << p.erreurs();
+    fenetre_ = fenetre("Essai GTK");
+    EXPECT_NE(fenetre_, 0u);
+    return p;
+  }
+  // Ends the program as it ends on its own (exit code 3 for "quitte"), so
+  // that the sanitizers' exit checks run, leaks included.
+  void quitte(Programme& p) {
+    p.ecris("quitte");
+    EXPECT_EQ(p.termine(), 3) << p.erreurs();
+  }
+  // No program of the test complained: no GLib warning or critical, no
+  // sanitizer report.
+  void TearDown() override {
+    for (const auto& e : std::filesystem::directory_iterator(dossier())) {
+      if (e.path().filename().string().rfind("erreurs-", 0) != 0) continue;
+      std::ifstream f(e.path());
+      for (std::string l; std::getline(f, l);)
+        EXPECT_TRUE(l.find("CRITICAL") == std::string::npos && l.find("WARNING **") == std::string::npos &&
+                    l.find("ERROR") == std::string::npos)
+            << e.path().filename() << ": " << l;
+    }
+    tavlotest::Bureau::TearDown();
+  }
+  std::string id() const { return std::to_string(fenetre_); }
+  // Clicks at a screen point; then nothing else for a moment.
+  void clic(int x, int y, int bouton = 1) {
+    this->x("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " click " +
+            std::to_string(bouton));
+  }
+  // Pixels of the window on screen whose look disagrees with visible(x, y)
+  // (window coordinates), within a few tries while the X server repaints.
+  int ecarts(const std::function<bool(int, int)>& visible) {
+    int n = 0;
+    for (int essai = 0; essai < 20; ++essai) {
+      Capture c(capture());
+      n = 0;
+      for (int y = 0; y < H; ++y)
+        for (int x = 0; x < L; ++x)
+          if (!surcontrole(x, y) && (c.px(X0 + x, Y0 + y) != NOIR) != visible(x, y)) ++n;
+      if (n == 0) break;
+      std::this_thread::sleep_for(100ms);
+    }
+    return n;
+  }
+
+  unsigned long fenetre_ = 0;
+};
+
+TEST_F(Fenetres, ShapedToItsOutlinePixelForPixelAndPaintedThrough) {
+  Programme p = essai();
+  const tavlotest::Resultat info = x("xwininfo -shape -id " + id());
+  EXPECT_NE(info.sortie.find("Absolute upper-left X:  60"), std::string::npos) << info.sortie;
+  EXPECT_NE(info.sortie.find("Absolute upper-left Y:  60"), std::string::npos) << info.sortie;
+  EXPECT_NE(info.sortie.find("-geometry 400x300+60+60"), std::string::npos) << info.sortie;
+  const tavlo::Rect b = contour().boite();
+  std::ostringstream etendue;
+  etendue << "shape extents:  " << b.droite - b.gauche << "x" << b.bas - b.haut << "+" << b.gauche << "+" << b.haut;
+  EXPECT_NE(info.sortie.find(etendue.str()), std::string::npos) << info.sortie;
+
+  // Every pixel of the outline shows, none outside it: the desktop (black) shows there.
+  const tavlo::Region r = contour();
+  EXPECT_EQ(ecarts([&](int x, int y) { return r.contient(x, y); }), 0);
+  {
+    Capture c(capture());
+    EXPECT_EQ(c.px(ex(250), ey(140)), BLEU);   // the hexagon
+    EXPECT_EQ(c.px(ex(195), ey(140)), BLEU);
+    EXPECT_EQ(c.px(ex(50), ey(150)), ROUGE);   // the panel
+    EXPECT_EQ(c.px(ex(31), ey(199)), ROUGE);
+    EXPECT_NE(c.px(X0 + 40, Y0 + 10), NOIR);   // the caption strip
+    EXPECT_EQ(c.px(ex(150), ey(250)), NOIR);   // a hole
+  }
+
+  // No outline: the whole window, caption and border included.
+  p.ecris("forme entiere");
+  ASSERT_TRUE(p.attends("forme entiere"));
+  EXPECT_EQ(ecarts([](int, int) { return true; }), 0);
+  EXPECT_EQ(Capture(capture()).px(ex(150), ey(250)), VERT);
+  EXPECT_NE(x("xwininfo -shape -id " + id()).sortie.find("No window shape defined"), std::string::npos);
+
+  // An empty outline: the window is there, and nothing of it shows.
+  p.ecris("forme vide");
+  ASSERT_TRUE(p.attends("forme vide"));
+  EXPECT_EQ(ecarts([](int, int) { return false; }), 0);
+  quitte(p);
+}
+
+TEST_F(Fenetres, ClicksReachTheWindowOnlyInsideItsOutline) {
+  Programme p = essai();
+  // The button: a command, and no client click.
+  clic(ex(50), ey(20));
+  EXPECT_EQ(p.attends("commande"), "commande 7");
+  clic(ex(250), ey(140));
+  clic(ex(200), ey(120), 3);
+  const std::vector<std::string> lignes = p.recueille(500ms);
+  EXPECT_EQ(lignes, (std::vector<std::string>{"gauchebas 250 140", "gauchehaut 250 140", "droitebas 200 120",
+                                              "droitehaut 200 120"}));
+  // A hole in the outline belongs to the desktop.
+  clic(ex(150), ey(250));
+  clic(ex(325), ey(40));
+  EXPECT_TRUE(p.recueille(500ms).empty());
+  quitte(p);
+}
+
+TEST_F(Fenetres, CaptionStripMovesTheWindowAndOpensItsMenu) {
+  Programme p = essai();
+  // Drag from the strip: the window follows, and tells where it is.
+  x("xdotool mousemove 120 70 mousedown 1 sleep 0.1 mousemove 150 100 sleep 0.1 mousemove 220 170 sleep 0.1"
+    " mouseup 1");
+  std::optional<std::string> d;
+  while (auto l = p.attends("deplacement", 1s)) d = l;
+  EXPECT_EQ(d, "deplacement 160 160");
+  EXPECT_NE(x("xwininfo -id " + id()).sortie.find("-geometry 400x300+160+160"), std::string::npos);
+  // A click in the moved window lands at the same client point.
+  clic(160 + BX + 250, 160 + BY + 140);
+  EXPECT_EQ(p.attends("gauchehaut"), "gauchehaut 250 140");
+
+  // Right click on the strip: Minimise, then the desktop brings it back.
+  clic(220, 170, 3);
+  x("sleep 0.3; xdotool key Down Return");
+  EXPECT_EQ(p.attends("taille"), "taille 1");
+  x("xdotool windowactivate --sync " + id());
+  EXPECT_EQ(p.attends("taille"), "taille 0");
+  // Close, from the same menu: the program is told, and ends as it decides.
+  clic(220, 170, 3);
+  x("sleep 0.3; xdotool key Down Down Return");
+  EXPECT_TRUE(p.attends("ferme"));
+  EXPECT_EQ(p.termine(), 0) << p.erreurs();
+}
+
+TEST_F(Fenetres, KeysArePolledDownOrPressedSinceTheLastPoll) {
+  Programme p = essai();
+  x("xdotool windowactivate --sync " + id());
+  auto compte = [](const std::vector<std::string>& l, const std::string& s) {
+    return std::count(l.begin(), l.end(), s);
+  };
+  // A tap is seen by one poll (every 40 ms), the keypad with NumLock off
+  // as on, and Tab.
+  x("xdotool key 3");
+  EXPECT_EQ(compte(p.recueille(400ms), "touche 51"), 1);
+  x("xdotool key KP_Left sleep 0.1 key KP_4 sleep 0.1 key Tab");
+  const std::vector<std::string> l = p.recueille(400ms);
+  EXPECT_EQ(compte(l, "touche 100"), 2);
+  EXPECT_EQ(compte(l, "touche 9"), 1);
+  // A key held down is seen by every poll while it is.
+  x("xdotool keydown 5 sleep 0.4 keyup 5");
+  EXPECT_GE(compte(p.recueille(300ms), "touche 53"), 5);
+  // Tab never moves the keyboard to the button: Return and space press nothing.
+  x("xdotool key Tab Tab Return space");
+  for (const std::string& s : p.recueille(400ms)) EXPECT_EQ(s.rfind("commande", 0), std::string::npos) << s;
+  quitte(p);
+}
+
+TEST_F(Fenetres, StaysWhereItIsPutEvenWiderThanTheScreen) {
+  Programme p = essai();
+  // Openbox pulls a window wider than the screen back to x = 0; it goes
+  // back where it was put, and the program is not told of a move it did
+  // not make.
+  p.ecris("place 300 80 1500 400");
+  EXPECT_EQ(p.attends("place"), "place 300 80");
+  std::string geometrie;
+  for (int essai = 0; essai < 30; ++essai, std::this_thread::sleep_for(100ms)) {
+    geometrie = x("xwininfo -id " + id()).sortie;
+    if (geometrie.find("-geometry 1500x400+300+80") != std::string::npos) break;
+  }
+  EXPECT_NE(geometrie.find("-geometry 1500x400+300+80"), std::string::npos) << geometrie;
+  const std::vector<std::string> lignes = p.recueille(500ms);
+  for (const std::string& l : lignes) EXPECT_EQ(l.rfind("deplacement", 0), std::string::npos) << l;
+  // Painted at its new size, shaped still.
+  EXPECT_NE(std::find(lignes.begin(), lignes.end(), "peint 1496 376"), lignes.end());
+  EXPECT_EQ(Capture(capture()).px(300 + BX + 250, 80 + BY + 140), BLEU);
+  quitte(p);
+}
+
+TEST_F(Fenetres, TooltipPopupShowsAboveWithoutTakingTheKeyboard) {
+  Programme p = essai();
+  x("xdotool windowactivate --sync " + id() + " mousemove " + std::to_string(ex(200)) + " " + std::to_string(ey(100)));
+  p.ecris("bulle S\xE9lec. chiffre 3");
+  const std::optional<std::string> l = p.attends("bulle");
+  ASSERT_TRUE(l);
+  int largeur = 0, hauteur = 0, bx0 = 0, by0 = 0;
+  std::istringstream(l->substr(6)) >> largeur >> hauteur >> bx0 >> by0;
+  // Measured in the tooltip's font (10 pixels): about 5 pixels a character.
+  EXPECT_GT(largeur, 40);
+  EXPECT_LT(largeur, 120);
+  EXPECT_GE(hauteur, 10);
+  EXPECT_LE(hauteur, 16);
+  EXPECT_EQ(bx0, ex(200) + 25);
+  EXPECT_EQ(by0, ey(100));
+  // Over the main window's hexagon, the label's pale yellow shows, bordered.
+  bool vu = false;
+  for (int essai = 0; essai < 20 && !vu; ++essai, std::this_thread::sleep_for(100ms)) {
+    Capture c(capture());
+    vu = c.px(bx0 + 2, by0 + 10) == 0xFFFFE1 && c.px(bx0 + 1, by0 + 10) == NOIR &&
+         c.px(bx0 + largeur + 9, by0 + 10) == 0xFFFFE1 && c.px(bx0 + 2, by0 + 19) != BLEU;
+  }
+  EXPECT_TRUE(vu);
+  // The keyboard stays with the main window.
+  x("xdotool key 4");
+  EXPECT_EQ(p.attends("touche", 2s), "touche 52");
+  quitte(p);
+}
+
+TEST_F(Fenetres, MessageBoxesAnswerByKeysWhileTheWindowKeepsWorking) {
+  Programme p = essai();
+  struct Cas {
+    std::string style, touches, reponse;
+  };
+  // Yes/No (4), question icon (32), second button default (256); OK/Cancel
+  // (1); OK alone (0, with the information icon 64).
+  for (const Cas& c : {Cas{"36", "Escape", "reponse 7"}, Cas{"36", "Return", "reponse 6"},
+                       Cas{"292", "Return", "reponse 7"}, Cas{"1", "Escape", "reponse 2"},
+                       Cas{"1", "Return", "reponse 1"}, Cas{"64", "Escape", "reponse 1"}}) {
+    SCOPED_TRACE(c.style + " " + c.touches);
+    p.ecris("boite " + c.style + " Une question ?");
+    const unsigned long boite = fenetre("Question essai");
+    ASSERT_NE(boite, 0u);
+    if (c.style == "36" && c.touches == "Escape") {
+      // While it is open, the window's button still reaches the program.
+      clic(ex(50), ey(20));
+      EXPECT_EQ(p.attends("commande", 3s), "commande 7");
+    }
+    x("xdotool windowactivate --sync " + std::to_string(boite) + " key " + c.touches);
+    EXPECT_EQ(p.attends("reponse"), c.reponse);
+  }
+  quitte(p);
+}
+
+TEST_F(Fenetres, BeepsPlayTheirToneToTheEnd) {
+  ASSERT_TRUE(son());
+  const std::string brut = chemin("bip.raw");
+  std::ofstream(brut).close();
+  Programme enregistreur = lance({"sh", "-c",
+                                  "exec parec -d nullsink.monitor --format=s16le --rate=44100 --channels=1 --raw > '" +
+                                      brut + "'"});
+  Programme p = essai();
+  std::this_thread::sleep_for(300ms);
+  p.ecris("bip 800 300");
+  const std::optional<std::string> fin = p.attends("bip", 10s);
+  ASSERT_TRUE(fin);
+  const int duree = std::stoi(fin->substr(fin->rfind(' ') + 1));
+  EXPECT_GE(duree, 290);   // played to its end before returning
+  EXPECT_LT(duree, 1500);
+  std::this_thread::sleep_for(300ms);
+  tavlotest::arrete(enregistreur.pid());
+  // The tone alone, silence cut at both ends.
+  const tavlotest::Resultat stat =
+      x("sox -t raw -r 44100 -e signed -b 16 -c 1 '" + brut +
+        "' -n silence 1 0.001 1% reverse silence 1 0.001 1% reverse stat");
+  double longueur = 0, frequence = 0;
+  std::istringstream lignes(stat.erreurs);
+  for (std::string l; std::getline(lignes, l);) {
+    if (l.rfind("Length (seconds):", 0) == 0) longueur = std::stod(l.substr(l.find(':') + 1));
+    if (l.rfind("Rough   frequency:", 0) == 0) frequence = std::stod(l.substr(l.find(':') + 1));
+  }
+  EXPECT_NEAR(frequence, 800, 8) << stat.erreurs;
+  EXPECT_NEAR(longueur, 0.3, 0.03) << stat.erreurs;
+  quitte(p);
+}
+
+TEST_F(Fenetres, WithoutSoundServerBeepsAreSilentAndCostNoTime) {
+  Programme p = essai();  // its server's socket does not exist
+  for (int i = 0; i < 3; ++i) {
+    p.ecris("bip 800 300");
+    const std::optional<std::string> fin = p.attends("bip", 5s);
+    ASSERT_TRUE(fin);
+    EXPECT_LT(std::stoi(fin->substr(fin->rfind(' ') + 1)), 100) << *fin;
+  }
+  quitte(p);
+}
+
+using SansEcran = tavlotest::DossierTemporaire<>;
+
+TEST_F(SansEcran, TheGameSaysSoOnOneLineAndFails) {
+  for (const std::string ecran : {"", ":97"}) {
+    const tavlotest::Resultat r =
+        tavlotest::lance("cd '" + dossier().string() + "' && env -u WAYLAND_DISPLAY DISPLAY='" + ecran +
+                         "' LSAN_OPTIONS=suppressions=" + TAVLO_SUPPRESSIONS + " " + TAVLO_JEU);
+    EXPECT_NE(r.statut, 0);
+    EXPECT_EQ(std::count(r.erreurs.begin(), r.erreurs.end(), '\n'), 1) << r.erreurs;
+    EXPECT_NE(r.erreurs.find("display"), std::string::npos) << r.erreurs;
+    EXPECT_TRUE(r.sortie.empty());
+  }
+}
+
+}  // namespace

@@ -1,0 +1,190 @@
+// The parts of the GTK window system that need no display: window outlines
+// as shape rectangles, the beep's samples, the polled keys, pointer masks.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/gtk/internal/clavier.h"
+#include "platform/gtk/internal/formes.h"
+#include "platform/gtk/internal/masques.h"
+#include "platform/gtk/internal/onde.h"
+
+namespace tavlo::internal {
+namespace {
+
+Region depuis(const std::vector<Boite>& boites) {
+  Region r;
+  for (const Boite& b : boites) r.unit(Region::rectangle(b.x, b.y, b.largeur, b.hauteur));
+  return r;
+}
+
+Region hexagone(int cx, int cy, int rayon) {
+  Point p[6];
+  for (int i = 0; i < 6; ++i)
+    p[i] = {cx + static_cast<int>(std::lround(rayon * std::cos(i * M_PI / 3))),
+            cy - static_cast<int>(std::lround(rayon * std::sin(i * M_PI / 3)))};
+  return Region::polygone(p, 6);
+}
+
+// ---- outlines ----------------------------------------------------------------
+
+TEST(Rectangles, RowsWithTheSameSpansMakeOneRectangle) {
+  EXPECT_TRUE(rectanglesde(Region()).empty());
+  EXPECT_EQ(rectanglesde(Region::rectangle(3, 4, 10, 20)), (std::vector<Boite>{{3, 4, 10, 20}}));
+  // Two side by side: each keeps its whole height.
+  Region deux = Region::rectangle(0, 0, 5, 8);
+  deux.unit(Region::rectangle(10, 0, 5, 8));
+  EXPECT_EQ(rectanglesde(deux), (std::vector<Boite>{{0, 0, 5, 8}, {10, 0, 5, 8}}));
+  // A row that differs breaks the run, and a gap between rows does too.
+  Region l = Region::rectangle(0, 0, 4, 3);
+  l.unit(Region::rectangle(0, 3, 9, 2));
+  l.unit(Region::rectangle(0, 7, 9, 2));
+  EXPECT_EQ(rectanglesde(l), (std::vector<Boite>{{0, 0, 4, 3}, {0, 3, 9, 2}, {0, 7, 9, 2}}));
+}
+
+TEST(Rectangles, CoverExactlyTheOutlineOfAShapedWindow) {
+  // A caption strip, a panel and hexagons, as the game shapes its window.
+  Region r = Region::rectangle(22, 0, 110, 22);
+  r.unit(Region::rectangle(32, 22, 50, 480));
+  for (int i = 0; i < 6; ++i) r.unit(hexagone(200 + 70 * i, 150 + 40 * (i % 2), 48));
+  const std::vector<Boite> boites = rectanglesde(r);
+  EXPECT_EQ(depuis(boites), r);
+  for (const Boite& b : boites) EXPECT_TRUE(b.largeur > 0 && b.hauteur > 0);
+  // Far fewer than one per row and span.
+  EXPECT_LT(boites.size(), r.bandes().size() / 2);
+}
+
+TEST(Rectangles, AnOutlineCoveringTheWindowNeedsNoShape) {
+  EXPECT_TRUE(couvre(Region::rectangle(0, 0, 300, 200), 300, 200));
+  EXPECT_TRUE(couvre(Region::rectangle(-5, -5, 400, 400), 300, 200));
+  Region troue = Region::rectangle(0, 0, 300, 200);
+  troue.coupe(hexagone(150, 100, 400));
+  EXPECT_TRUE(couvre(troue, 300, 200));
+  Region sans = Region::rectangle(0, 0, 299, 1);
+  sans.unit(Region::rectangle(0, 1, 300, 199));
+  EXPECT_FALSE(couvre(sans, 300, 200));  // one pixel short, top right
+  EXPECT_FALSE(couvre(Region::rectangle(0, 0, 300, 199), 300, 200));
+  EXPECT_FALSE(couvre(Region(), 300, 200));
+  EXPECT_FALSE(couvre(hexagone(150, 100, 90), 300, 200));
+}
+
+// ---- beeps -------------------------------------------------------------------
+
+TEST(Onde, ToneOfTheAskedFrequencyAndLengthWithoutClicks) {
+  struct Cas {
+    int frequence, ms;
+  };
+  for (const Cas c : {Cas{800, 80}, Cas{1200, 35}, Cas{1600, 35}, Cas{440, 300}, Cas{800, 2}}) {
+    SCOPED_TRACE(testing::Message() << c.frequence << " Hz, " << c.ms << " ms");
+    const std::vector<std::int16_t> o = onde(c.frequence, c.ms);
+    ASSERT_EQ(o.size(), static_cast<std::size_t>(tauxbip * c.ms / 1000));
+    // Fades: silent at both ends, full level in the middle.
+    EXPECT_EQ(o.front(), 0);
+    EXPECT_LE(std::abs(o.back()), 1);
+    int crete = 0, passages = 0;
+    for (std::size_t i = 0; i < o.size(); ++i) {
+      crete = std::max(crete, std::abs(static_cast<int>(o[i])));
+      if (i > 0 && (o[i - 1] < 0) != (o[i] < 0)) ++passages;
+    }
+    EXPECT_NEAR(crete, 32767 * volumebip, 32767 * volumebip * 0.02);
+    // Two zero crossings a period.
+    EXPECT_NEAR(passages, 2.0 * c.frequence * c.ms / 1000, 2.0);
+  }
+}
+
+TEST(Onde, NothingForAToneThatIsNot) {
+  EXPECT_TRUE(onde(0, 100).empty());
+  EXPECT_TRUE(onde(800, 0).empty());
+  EXPECT_TRUE(onde(-800, 100).empty());
+  EXPECT_TRUE(onde(800, -5).empty());
+}
+
+// ---- keys --------------------------------------------------------------------
+
+TEST(Clavier, GameCodesOfKeySymbols) {
+  struct Cas {
+    std::uint32_t symbole;
+    std::int32_t code;
+  };
+  for (const Cas c : {Cas{0xFF09, 9},       // Tab
+                      Cas{0xFE20, 9},       // Shift+Tab
+                      Cas{'0', 48}, Cas{'6', 54}, Cas{'9', 57},
+                      Cas{0xFFB0, 96},      // KP_0, NumLock on
+                      Cas{0xFFB4, 100},     // KP_4
+                      Cas{0xFF9E, 96},      // KP_Insert: 0 with NumLock off
+                      Cas{0xFF96, 100},     // KP_Left: 4
+                      Cas{0xFF98, 102},     // KP_Right: 6
+                      Cas{0xFF9D, 101},     // KP_Begin: 5
+                      Cas{'a', 0}, Cas{0xFF0D, 0}, Cas{0xFF51, 0}}) {  // Return, Left arrow
+    EXPECT_EQ(codede(c.symbole), c.code) << std::hex << c.symbole;
+  }
+}
+
+TEST(Clavier, DownOrPressedSinceTheLastPoll) {
+  Clavier k;
+  // A tap between two polls is seen by exactly one.
+  k.appui('3', 12);
+  k.relache(12);
+  EXPECT_TRUE(k.interroge(51));
+  EXPECT_FALSE(k.interroge(51));
+  // A key held down is seen by every poll; auto-repeat adds no press.
+  k.appui('4', 13);
+  EXPECT_TRUE(k.interroge(52));
+  k.appui('4', 13);
+  EXPECT_TRUE(k.interroge(52));
+  k.relache(13);
+  EXPECT_FALSE(k.interroge(52));
+  // Losing the keyboard releases what was down, but a tap not yet polled stays.
+  k.appui(0xFF09, 23);
+  k.appui('5', 14);
+  k.relache(14);
+  k.perdfocus();
+  EXPECT_TRUE(k.interroge(53));
+  EXPECT_TRUE(k.interroge(9));
+  EXPECT_FALSE(k.interroge(9));
+  // Keys the game does not poll, and codes out of range.
+  EXPECT_EQ(k.appui('a', 38), 0);
+  EXPECT_FALSE(k.interroge(0));
+  EXPECT_FALSE(k.interroge(500));
+}
+
+TEST(Clavier, DigitsByTheirKeysOnAnyLayoutAndTheKeypadWhateverNumLock) {
+  Clavier k;
+  // AZERTY: the digit keys type & and e-acute without Shift.
+  k.chiffre(10, 49);
+  k.chiffre(11, 50);
+  EXPECT_EQ(k.appui(0x26, 10), 49);
+  EXPECT_EQ(k.appui(0xE9, 11), 50);
+  EXPECT_EQ(k.relache(10), 49);
+  EXPECT_TRUE(k.interroge(50));
+  // NumLock changed while the key was down: the release still finds it.
+  EXPECT_EQ(k.appui(0xFFB4, 83), 100);
+  EXPECT_EQ(k.relache(83), 100);
+  EXPECT_TRUE(k.interroge(100));
+  EXPECT_FALSE(k.interroge(100));
+}
+
+// ---- pointers ----------------------------------------------------------------
+
+TEST(Masques, BlackWhiteAndTransparentPixels) {
+  std::uint8_t et[128], ou[128];
+  std::fill(std::begin(et), std::end(et), 0xFF);
+  std::fill(std::begin(ou), std::end(ou), 0x00);
+  et[0] = 0x3F;  // row 0: pixels 0 and 1 opaque
+  ou[0] = 0x40;  //        pixel 1 white, pixel 0 black
+  et[4 * 31 + 3] = 0xFE;  // row 31, last pixel opaque
+  ou[4 * 31 + 3] = 0x01;  //         and white
+  ou[4 * 5] = 0x80;       // row 5, pixel 0: AND 1 / XOR 1 (inverted): black
+  const auto p = pixelspointeur({et, ou, 1, 1});
+  EXPECT_EQ(p[0], 0xFF000000u);
+  EXPECT_EQ(p[1], 0xFFFFFFFFu);
+  EXPECT_EQ(p[2], 0u);
+  EXPECT_EQ(p[32 * 31 + 31], 0xFFFFFFFFu);
+  EXPECT_EQ(p[32 * 31 + 30], 0u);
+  EXPECT_EQ(p[32 * 5], 0xFF000000u);
+  EXPECT_EQ(pixelspointeur({nullptr, ou, 0, 0})[0], 0u);
+}
+
+}  // namespace
+}  // namespace tavlo::internal
