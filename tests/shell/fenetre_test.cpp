@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
@@ -10,6 +11,7 @@
 #include "settings/messages.h"
 #include "shell/cadrage.h"
 #include "shell/choix.h"
+#include "shell/bulle.h"
 #include "shell/chronos.h"
 
 namespace shelltest {
@@ -391,6 +393,117 @@ TEST_F(Partie, PlaysGridOneToTheEndAndSavesItThroughMessagesOnly) {
   demarre();
   for (std::int16_t i = 1; i <= jeu().grille.nbcases(); ++i)
     EXPECT_EQ(jeu().grille.valeur(i), sol[static_cast<std::size_t>(i)]) << i;
+}
+
+
+TEST_F(Partie, TheStopwatchIsHeldWhileEveryBoxIsOpen) {
+  demarre();
+  struct Cas {
+    const char* nom;
+    std::function<void()> action;
+    int boites;
+  };
+  // Each box is answered No (or Cancel) after ten seconds.
+  const Cas cas[] = {
+      {"pause", [&] { bouton(20); }, 1},
+      {"fixed numbers", [&] { bouton(27); }, 1},
+      {"save", [&] { bouton(29); }, 1},
+      {"information", [&] { bouton(12); }, 1},
+      {"language", [&] { bouton(36); }, 1},
+      {"another grid", [&] { bouton(31); }, 1},
+      {"close", [&] { s.envoie(f, {Msg::ferme}); s.pompe(); }, 1},
+  };
+  for (const Cas& c : cas) {
+    const std::size_t avant = s.boites().size();
+    const std::int32_t t = chronos()[1].secondes();
+    ASSERT_TRUE(chronos()[1].enmarche()) << c.nom;
+    s.repond(REPONSE_NON, [&] { s.avance(10000); });
+    c.action();
+    EXPECT_EQ(s.boites().size(), avant + static_cast<std::size_t>(c.boites)) << c.nom;
+    EXPECT_EQ(chronos()[1].secondes(), t) << c.nom;
+    s.avance(2000);
+    EXPECT_EQ(chronos()[1].secondes(), t + 2) << c.nom;
+  }
+  EXPECT_EQ(reglages().grillecour, 1);
+  EXPECT_NE(s.fenetre(f), nullptr);
+}
+
+TEST_F(Partie, MinimisingHoldsTheStopwatchAndMovingIsRemembered) {
+  demarre();
+  const std::int32_t t = chronos()[1].secondes();
+  s.iconifie(f, true);
+  s.avance(5000);
+  EXPECT_EQ(chronos()[1].secondes(), t);
+  s.iconifie(f, false);
+  s.avance(3000);
+  EXPECT_EQ(chronos()[1].secondes(), t + 3);
+  // The pause minimises after its question; restoring lets it run again.
+  s.repond(REPONSE_OUI);
+  bouton(20);
+  EXPECT_TRUE(s.fenetre(f)->iconique);
+  s.avance(5000);
+  EXPECT_EQ(chronos()[1].secondes(), t + 3);
+  s.iconifie(f, false);
+  s.avance(1000);
+  EXPECT_EQ(chronos()[1].secondes(), t + 4);
+
+  // A move by the player is the window's position from then on.
+  s.place(f, {200, 150, s.fenetre(f)->cadre.largeur, s.fenetre(f)->cadre.hauteur}, true);
+  s.envoie(f, {Msg::deplacement});
+  EXPECT_EQ(reglages().gauche, 200);
+  EXPECT_EQ(reglages().haut, 150);
+  // The stopwatch label shows the time, padded to sit in the middle.
+  s.avance(200);
+  EXPECT_EQ(panneau().chrono != 0 ? s.controle(panneau().chrono)->texte : "", "   " + std::to_string(t + 4) + "s");
+}
+
+TEST_F(Partie, TooltipsFollowTheLanguageAndStayPutOverOneControl) {
+  demarre();
+  const Cadre gr1 = s.controles(f, 34).front()->cadre;
+  s.bouge(f, gr1.x + 5, gr1.y + 5);
+  const Fen b = bulle().popup;
+  ASSERT_NE(b, 0);
+  const Point o = s.origineclient(f);
+  EXPECT_EQ(s.fenetre(b)->cadre.x, o.x + gr1.x + 5 + 25);
+  EXPECT_EQ(s.fenetre(b)->cadre.y, o.y + gr1.y + 5);
+  EXPECT_TRUE(s.fenetre(b)->visible);
+  // Texts are kept with two spaces each side; reading a key's value drops
+  // the spaces after "=", so the two in front go.
+  EXPECT_EQ(s.controle(bulle().etiquette)->texte, "S\xE9lec. grille 1  ");
+  s.bouge(f, gr1.x + 20, gr1.y + 10);  // within the same button: it stays
+  EXPECT_EQ(s.fenetre(b)->cadre.x, o.x + gr1.x + 5 + 25);
+  // A press hides it; over the palette it names the number, in English
+  // after the language switch.
+  s.envoie(f, {Msg::gauchebas, 0, gr1.x + 20, gr1.y + 10});
+  EXPECT_FALSE(s.fenetre(b)->visible);
+  bouton(36);
+  EXPECT_TRUE(reglages().anglais);
+  const Point p4 = chiffrepalette(4);
+  s.bouge(f, p4.x, p4.y);
+  EXPECT_TRUE(s.fenetre(b)->visible);
+  EXPECT_EQ(s.controle(bulle().etiquette)->texte, "Select number 4  ");
+  // The page buttons have no text while a grid is played.
+  const Cadre r = s.controles(f, 23).front()->cadre;
+  s.bouge(f, r.x + 2, r.y + 2);
+  EXPECT_FALSE(s.fenetre(b)->visible);
+}
+
+TEST_F(Partie, CellSizeStepsStopAtTheirEnds) {
+  demarre();
+  for (int n = 0; n < 3; ++n) bouton(10);
+  EXPECT_EQ(reglages().tca, 70);
+  EXPECT_EQ(jeu().grille.taille(), 70);
+  EXPECT_FALSE(s.controles(f, 10).front()->actif);
+  EXPECT_TRUE(s.controles(f, 21).front()->actif);
+  // The hover label names the cell under the pointer at the new size.
+  s.bouge(f, centrecase(1).x, centrecase(1).y);
+  Chaine l;
+  jeu().grille.libellecase(1, l);
+  EXPECT_EQ(s.controle(panneau().survol)->texte, l.texte());
+  for (int n = 0; n < 5; ++n) s.cliquebouton(f, 21);
+  s.pompe();
+  EXPECT_EQ(reglages().tca, 40);
+  EXPECT_FALSE(s.controles(f, 21).front()->actif);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The move history: recording, compaction, undo and redo.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ struct Cas {
   std::vector<Coup> coups;
   std::vector<std::string> attendu;
 };
+
+void PrintTo(const Cas& c, std::ostream* os) { *os << c.nom; }
 
 class Compaction : public ::testing::TestWithParam<Cas> {};
 
