@@ -63,7 +63,7 @@ struct Fenetre {
     client = {80 + droite - gauche, std::max<std::int32_t>(500, dessus - dessous)};
     ecran = suivi(creecontexteimage(client.cx, client.cy));
     c.installe(*ecran, "ecran");
-    c.setcentre(static_cast<std::uint16_t>(80 - gauche), static_cast<std::uint16_t>(dessus));
+    c.setcentre(80 - gauche, dessus);
     peintgrille(t, *ecran, client, a, c, true);
   }
 

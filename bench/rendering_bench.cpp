@@ -68,7 +68,7 @@ struct Banc {
     client = Dimension{droite - gauche, dessus - dessous};
     fenetre = suivi(creecontexteimage(client.cx, client.cy));
     c.installe(*fenetre, "banc");
-    c.setcentre(static_cast<std::uint16_t>(-gauche), static_cast<std::uint16_t>(dessus));
+    c.setcentre(-gauche, dessus);
     canevascour = &c;
     t.faitvierge(*fenetre, client);
   }

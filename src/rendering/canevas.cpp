@@ -64,10 +64,10 @@ void Canevas::setutile(std::int16_t l, std::int16_t h) {
 }
 
 void Canevas::centrer() {
-  centrex_ = static_cast<std::uint16_t>(utilepixl_ / 2);
-  centrey_ = static_cast<std::uint16_t>(utilepixh_ / 2);
+  centrex_ = utilepixl_ / 2;
+  centrey_ = utilepixh_ / 2;
   // A pdf printer measures y from the bottom of the page.
-  if (pdf_) centrey_ = static_cast<std::uint16_t>(pagepixh_ - centrey_);
+  if (pdf_) centrey_ = pagepixh_ - centrey_;
 }
 
 void Canevas::setnom(const char* texte) {
@@ -91,7 +91,7 @@ void Canevas::installe(Contexte& contexte, const char* nom) {
   setnom(nom);
 }
 
-void Canevas::setcentre(std::uint16_t x, std::uint16_t y) {
+void Canevas::setcentre(std::int32_t x, std::int32_t y) {
   centrex_ = x;
   centrey_ = y;
 }
@@ -107,8 +107,8 @@ std::int16_t Canevas::pix600(std::int32_t n) const {
 }
 
 void Canevas::origmm(float x, float y) {
-  origx_ = static_cast<std::uint16_t>(centrex_ + mmpixx(x));
-  origy_ = static_cast<std::uint16_t>(centrey_ - mmpixy(y));
+  origx_ = centrex_ + mmpixx(x);
+  origy_ = centrey_ - mmpixy(y);
 }
 
 void Canevas::empileorig() {
@@ -120,12 +120,12 @@ void Canevas::empileorig() {
 
 void Canevas::depileorig() {
   // entier takes each field out of the text as it reads it.
-  origx_ = static_cast<std::uint16_t>(entier(origines_.texte()));
-  origy_ = static_cast<std::uint16_t>(entier(origines_.texte()));
+  origx_ = entier(origines_.texte());
+  origy_ = entier(origines_.texte());
 }
 
 Point Canevas::appareil(std::int32_t x, std::int32_t y) const {
-  return Point{static_cast<std::int32_t>(origx_) + x, static_cast<std::int32_t>(origy_) - y};
+  return Point{origx_ + x, origy_ - y};
 }
 
 }  // namespace tavlo

@@ -48,8 +48,10 @@ public:
   float zoom() const { return pgzoom_; }
   // Resolution, page and usable size read from the context, which becomes hdc.
   void installe(Contexte& contexte, const char* nom);
-  // The window layout places the centre itself (it carries the pan offset).
-  void setcentre(std::uint16_t x, std::uint16_t y);
+  // The window layout places the centre itself (it carries the pan offset,
+  // so it may lie left of or above the device: the centre and the origin
+  // are signed).
+  void setcentre(std::int32_t x, std::int32_t y);
 
   // ---- Units ----
   std::int16_t mmpixx(float mm) const;
@@ -95,10 +97,10 @@ public:
   const Chaine& origines() const { return origines_; }
   std::int16_t dpix() const { return dpix_; }
   std::int16_t dpiy() const { return dpiy_; }
-  std::uint16_t centrex() const { return centrex_; }
-  std::uint16_t centrey() const { return centrey_; }
-  std::uint16_t origx() const { return origx_; }
-  std::uint16_t origy() const { return origy_; }
+  std::int32_t centrex() const { return centrex_; }
+  std::int32_t centrey() const { return centrey_; }
+  std::int32_t origx() const { return origx_; }
+  std::int32_t origy() const { return origy_; }
   bool pdf() const { return pdf_ != 0; }
   std::int16_t pagepixl() const { return pagepixl_; }
   std::int16_t pagepixh() const { return pagepixh_; }
@@ -114,10 +116,10 @@ private:
   Chaine origines_;
   std::int16_t dpix_ = 300;
   std::int16_t dpiy_ = 300;
-  std::uint16_t centrex_ = 0;
-  std::uint16_t centrey_ = 0;
-  std::uint16_t origx_ = 0;
-  std::uint16_t origy_ = 0;
+  std::int32_t centrex_ = 0;
+  std::int32_t centrey_ = 0;
+  std::int32_t origx_ = 0;
+  std::int32_t origy_ = 0;
   std::uint8_t pdf_ = 0;
   std::int16_t pagepixl_ = 0;
   std::int16_t pagepixh_ = 0;

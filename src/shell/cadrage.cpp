@@ -88,8 +88,8 @@ void Cadrage::disposition(Canevas& c) {
     f.actives[Fleches::BAS] = d > decaly;
   }
 
-  c.setcentre(static_cast<std::uint16_t>(X0 + L + static_cast<std::int32_t>(taille * decalx)),
-              static_cast<std::uint16_t>(T - static_cast<std::int32_t>(taille * decaly)));
+  c.setcentre(X0 + L + static_cast<std::int32_t>(taille * decalx),
+              T - static_cast<std::int32_t>(taille * decaly));
   c.origmm(0, 0);
 
   const std::int32_t s = (largeur + hauteur) / 40, h = s / 2, q = s / 4;

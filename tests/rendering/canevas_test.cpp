@@ -170,20 +170,20 @@ TEST(Canevas, OriginStackRestoresInReverseOrderThenGivesZero) {
   EXPECT_STREQ(c.origines().texte(), "");
 }
 
-TEST(Canevas, AnOriginLeftOfTheDeviceWrapsAndComesBackFromTheStack) {
-  // the origin is unsigned: an origin pushed left of the device wraps and
-  // comes back the same
+TEST(Canevas, AnOriginLeftOfTheDeviceStaysThereAndComesBackFromTheStack) {
+  // A grid panned far enough has its lattice origin left of and above the
+  // window: the origin is signed, so its pixels stay where they belong.
   Canevas c;
   c.setcentre(10, 10);
-  c.origmm(-10, -10);  // 118 pixels left of and below the centre
-  const std::uint16_t x = c.origx();
-  const std::uint16_t y = c.origy();
-  EXPECT_EQ(x, static_cast<std::uint16_t>(10 - 118));
+  c.origmm(-10, 10);  // 118 pixels left of and above the centre
+  EXPECT_EQ(c.origx(), 10 - 118);
+  EXPECT_EQ(c.origy(), 10 - 118);
+  EXPECT_EQ(c.appareil(200, -200), (tavlo::Point{92, 92}));
   c.empileorig();
   c.origmm(0, 0);
   c.depileorig();
-  EXPECT_EQ(c.origx(), x);
-  EXPECT_EQ(c.origy(), y);
+  EXPECT_EQ(c.origx(), -108);
+  EXPECT_EQ(c.origy(), -108);
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ int render(const std::vector<std::string>& args) {
 
   ContexteSuivi fenetre = suivi(creecontexteimage(client.cx, client.cy));
   c.installe(*fenetre, "tavlo-grid");
-  c.setcentre(static_cast<std::uint16_t>(gauche), static_cast<std::uint16_t>(haut));
+  c.setcentre(gauche, haut);
   Tampons tampons;
   peintgrille(tampons, *fenetre, client, a, c, true);
   c.hdc = nullptr;

@@ -124,7 +124,7 @@ Rendu rend(const Vue& v) {
 
   r.fenetre = suivi(creecontexteimage(r.client.cx, r.client.cy));
   c.installe(*r.fenetre, "tavlo-pages");
-  c.setcentre(static_cast<std::uint16_t>(origine.x), static_cast<std::uint16_t>(origine.y));
+  c.setcentre(origine.x, origine.y);
   canevascour = &c;
   Tampons t;
   t.faitfond(*r.fenetre, r.client);
