@@ -81,4 +81,18 @@ void reglechronos();
 void fixeactif(bool oui);      // false while a message box is open
 void fixeiconique(bool oui);   // the window is minimised
 
+// Holds the stopwatch for the life of a message box and then gives back the
+// state it found: a box opened while the stopwatch was already held (on the
+// help pages, or inside another box) leaves it held.
+class TenueChrono {
+public:
+  TenueChrono() : avant_(chronos().actif()) { fixeactif(false); }
+  ~TenueChrono() { fixeactif(avant_); }
+  TenueChrono(const TenueChrono&) = delete;
+  TenueChrono& operator=(const TenueChrono&) = delete;
+
+private:
+  bool avant_;
+};
+
 }  // namespace tavlo

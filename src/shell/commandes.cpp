@@ -24,12 +24,6 @@
 namespace tavlo {
 namespace {
 
-// The stopwatch is held while a box of a command is open.
-struct Tenue {
-  Tenue() { fixeactif(false); }
-  ~Tenue() { fixeactif(true); }
-};
-
 bool demande(std::int16_t q, std::uint32_t style) {
   Chaine t;
   return question(textemessage(t, q).texte(), style);
@@ -47,7 +41,7 @@ void changetca(std::int16_t tca) {
 }
 
 void information() {
-  Tenue t;
+  TenueChrono t;
   Jeu& j = jeu();
   Chaine texte;
   textemessage(texte, 7, j.grille.nom.texte(), texteentier(j.grille.nbcases()));
@@ -58,7 +52,7 @@ void information() {
 }
 
 void pause() {
-  Tenue t;
+  TenueChrono t;
   if (!demande(8, ICONE_EXCLAMATION | DEFAUT_BOUTON2)) return;
   bulle().cache();
   systeme().montre(principale().fen, Montrer::minimise);
@@ -66,7 +60,7 @@ void pause() {
 }
 
 void retourfixes() {
-  Tenue t;
+  TenueChrono t;
   if (!demande(10, ICONE_EXCLAMATION | DEFAUT_BOUTON2)) return;
   Jeu& j = jeu();
   j.grille.retourfixes();
@@ -80,7 +74,7 @@ void langue() {
   Reglages& r = reglages();
   r.anglais = !r.anglais;
   panneau().textesbulles();
-  Tenue t;
+  TenueChrono t;
   Chaine nom;
   message(textelangue(nom).texte(), ICONE_INFORMATION);
 }
@@ -120,6 +114,9 @@ void retourgrille() {
     litetatjeu(j.grille, e.etattenu.texte());
     j.grille.construit();
     recalculepossibles(j.grille);
+    // The load ran the stopwatch for the state saved in the settings; the
+    // state held over the pages may be a completed grid, whose time is over.
+    if (j.grille.toutrempli()) chronos()[n].arrete();
     etataffichage.modeaff = MODE_JEU;
     j.historique.remethisto(e.curseurtenu, e.histotenu);
     panneau().textesbulles();
@@ -166,7 +163,7 @@ void execute(std::int16_t id) {
     case 26: tourne(1); break;
     case 27: retourfixes(); break;
     case 29: {
-      Tenue t;
+      TenueChrono t;
       sauveavecquestion(11);
       break;
     }
@@ -208,9 +205,8 @@ void commande(std::int16_t id) {
     bipsrefus();
     return;
   }
-  ++e.encommande;
+  EnCommande c;
   execute(id);
-  e.encommande = static_cast<std::int16_t>(std::max(0, e.encommande - 1));
 }
 
 void clicgauche(Point client) {

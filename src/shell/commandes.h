@@ -36,6 +36,19 @@ Entrees& entrees();
 Point engrille(Point client);
 
 void commande(std::int16_t id);
+
+// Marks a command as open for its lifetime: any command arriving meanwhile is
+// refused. Boxes that do not come from a command (the close question, those
+// that follow a paint) take one too.
+class EnCommande {
+public:
+  EnCommande() { ++entrees().encommande; }
+  ~EnCommande() {
+    if (entrees().encommande > 0) --entrees().encommande;
+  }
+  EnCommande(const EnCommande&) = delete;
+  EnCommande& operator=(const EnCommande&) = delete;
+};
 void clicgauche(Point client);
 void clicdroit();
 

@@ -34,12 +34,15 @@ void apreslapeinture() {
   const Fleches& f = etataffichage.fleches;
   if (p.conseilfleches && (f.actives[0] || f.actives[1] || f.actives[2] || f.actives[3])) {
     p.conseilfleches = false;
-    Chaine t;
-    message(textemessage(t, 2).texte(), ICONE_INFORMATION);
+    EnCommande c;
+    TenueChrono t;
+    Chaine texte;
+    message(textemessage(texte, 2).texte(), ICONE_INFORMATION);
   }
   if (j.bravo) {
     // Cleared first: paints keep coming while the boxes below are open.
     j.bravo = false;
+    EnCommande c;
     systeme().bip(800, 80);
     systeme().bip(1200, 35);
     systeme().bip(1600, 35);
@@ -175,12 +178,14 @@ std::int32_t traite(Fen f, const Message& m) {
       return 1;
     case Msg::ferme: {
       if (p.genre != 2) return 0;
-      fixeactif(false);
-      Chaine t;
-      if (question(textemessage(t, 9).texte(), ICONE_ARRET | DEFAUT_BOUTON2))
-        systeme().detruitfenetre(f);
-      else
-        fixeactif(true);
+      bool oui;
+      {
+        EnCommande c;
+        TenueChrono t;
+        Chaine texte;
+        oui = question(textemessage(texte, 9).texte(), ICONE_ARRET | DEFAUT_BOUTON2);
+      }
+      if (oui) systeme().detruitfenetre(f);
       return 0;
     }
     case Msg::effacefond: return 0;

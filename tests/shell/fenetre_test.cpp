@@ -13,6 +13,7 @@
 #include "shell/choix.h"
 #include "shell/bulle.h"
 #include "shell/chronos.h"
+#include "shell/commandes.h"
 
 namespace shelltest {
 namespace {
@@ -504,6 +505,104 @@ TEST_F(Partie, CellSizeStepsStopAtTheirEnds) {
   s.pompe();
   EXPECT_EQ(reglages().tca, 40);
   EXPECT_FALSE(s.controles(f, 21).front()->actif);
+}
+
+
+// Fills every empty cell but the last, straight into the grid; the last one.
+std::int16_t presquefini(const std::vector<std::int16_t>& sol) {
+  Grille& g = jeu().grille;
+  std::int16_t derniere = 0;
+  for (std::int16_t i = 1; i <= g.nbcases(); ++i)
+    if (g.estvide(i)) derniere = i;
+  for (std::int16_t i = 1; i < derniere; ++i)
+    if (g.estvide(i)) g.fixevaleur(i, sol[static_cast<std::size_t>(i)]);
+  return derniere;
+}
+
+TEST_F(Partie, BoxesThatNoCommandOpenedRefuseCommandsToo) {
+  demarre();
+  const std::vector<std::int16_t> sol = solution();
+  const std::int16_t derniere = presquefini(sol);
+  s.repond(REPONSE_OUI);
+  bouton(29);  // the nearly finished grid saved
+  clic(chiffrepalette(sol[static_cast<std::size_t>(derniere)]));
+  const std::size_t bips = s.bips().size();
+  // While the congratulation is open the player clicks "F"; then saves.
+  s.repond(REPONSE_OK, [&] { s.cliquebouton(f, 27); });
+  s.repond(REPONSE_OUI);
+  clic(centrecase(derniere));
+  EXPECT_EQ(s.bips().size(), bips + 3 + 2);  // the fanfare, then the refusal
+  EXPECT_TRUE(jeu().grille.toutrempli());
+  // "X" while the close question is open is refused as well.
+  const std::size_t boites = s.boites().size();
+  s.repond(REPONSE_NON, [&] { s.cliquebouton(f, 22); });
+  s.envoie(f, {Msg::ferme});
+  EXPECT_EQ(s.boites().size(), boites + 1);
+  EXPECT_EQ(s.bips().size(), bips + 3 + 2 + 2);
+  EXPECT_NE(s.fenetre(f), nullptr);
+}
+
+TEST_F(Partie, HeldStopwatchesStayHeld) {
+  // The pan advice holds it like any other box.
+  s.fixeecran({1280, 1024});
+  s.repond(REPONSE_OK, [&] { s.avance(10000); });
+  demarre("ver=3.6\r\ngri=5\r\ntca=70\r\n");
+  ASSERT_EQ(s.boites().size(), 1u);
+  EXPECT_EQ(chronos()[5].secondes(), 0);
+  // On the help pages a declined close question leaves it held.
+  bouton(24);
+  s.repond(REPONSE_NON);
+  s.envoie(f, {Msg::ferme});
+  s.avance(5000);
+  EXPECT_EQ(chronos()[5].secondes(), 0);
+  bouton(23);
+  s.avance(2000);
+  EXPECT_EQ(chronos()[5].secondes(), 2);
+}
+
+TEST_F(Partie, ACompletedGridsTimeIsOverEvenAfterTheHelpPages) {
+  demarre();
+  const std::vector<std::int16_t> sol = solution();
+  const std::int16_t i = premierevide();
+  place(i, sol[static_cast<std::size_t>(i)]);
+  s.repond(REPONSE_OUI);
+  bouton(29);  // a game in progress saved
+  const std::int16_t derniere = presquefini(sol);
+  clic(chiffrepalette(sol[static_cast<std::size_t>(derniere)]));
+  s.repond(REPONSE_OK);
+  s.repond(REPONSE_NON);  // the completed grid not saved
+  clic(centrecase(derniere));
+  ASSERT_TRUE(jeu().grille.toutrempli());
+  bouton(24);
+  bouton(23);
+  ASSERT_TRUE(jeu().grille.toutrempli());
+  const std::int32_t t = chronos()[1].secondes();
+  s.avance(5000);
+  EXPECT_FALSE(chronos()[1].enmarche());
+  EXPECT_EQ(chronos()[1].secondes(), t);
+}
+
+TEST_F(Partie, AGridPannedFarLeftStaysDrawnAndClickable) {
+  // On a narrow screen with the window far right, the lattice origin ends
+  // up left of the window.
+  s.fixeecran({1024, 768});
+  demarre("ver=3.6\r\ngri=5\r\ntca=70\r\nleft=400\r\ntop=200\r\n");
+  for (int n = 0; n < 60; ++n) {
+    s.envoie(f, {Msg::commande, 3});
+    s.envoie(f, {Msg::commande, 5});
+    s.pompe();
+  }
+  const Cadrage& c = cadrage();
+  EXPECT_LT(principale().grille.origx(), 0);
+  int touchees = 0, jaunes = 0;
+  for (int y = 10; y < c.T + c.B - c.OY; y += 7)
+    for (int x = Cadrage::X0 + 5; x < Cadrage::X0 + c.L + c.R - c.OX; x += 7) {
+      const Point g = engrille({x, y});
+      if (jeu().grille.caseen(g.x, g.y) != 0) ++touchees;
+      if (s.pixel(f, x, y) == coulcase) ++jaunes;
+    }
+  EXPECT_GT(touchees, 100);
+  EXPECT_GT(jaunes, 100);
 }
 
 }  // namespace
