@@ -10,9 +10,12 @@ namespace tavlo {
 namespace {
 
 // Adwaita makes a button at least about 50 x 34; the game's are 15 x 20 and
-// up. Labels are the Windows GUI font's size, with a one-pixel border.
+// up. Its buttons also cast a soft shadow a few pixels beyond their
+// rectangle, over the game's own drawing: none here, a button covers
+// exactly its rectangle. Labels are the Windows GUI font's size, with a
+// one-pixel border.
 constexpr const char* feuille = R"(
-button.tavlo { padding: 0; min-width: 0; min-height: 0; border-width: 1px;
+button.tavlo { padding: 0; min-width: 0; min-height: 0; border-width: 1px; box-shadow: none;
                font-family: "Liberation Sans", Arial, sans-serif; font-size: 10px; }
 button.tavlo label { padding: 0; margin: 0; min-width: 0; min-height: 0; }
 label.tavlo { border: 1px solid black; padding: 0 2px; min-height: 0;

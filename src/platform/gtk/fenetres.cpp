@@ -252,6 +252,7 @@ void SystemeGtk::ecrittexte(Fen f, const char* texte) {
   w->titre = texte ? texte : "";
   gtk_window_set_title(fen(*w), utf8(texte).c_str());
   if (w->legende) pango_layout_set_text(w->legende.get(), utf8(texte).c_str(), -1);
+  w->placelegende = -1;
   gtk_widget_queue_draw_area(w->dessin, 0, 0, w->cadre.largeur, w->by);
 }
 

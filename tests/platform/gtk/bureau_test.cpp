@@ -167,6 +167,37 @@ TEST_F(Fenetres, CaptionStripMovesTheWindowAndOpensItsMenu) {
   EXPECT_EQ(p.termine(), 0) << p.erreurs();
 }
 
+TEST_F(Fenetres, CaptionTitleShowsWholeInThePartOfTheStripThatShows) {
+  Programme p = essai();
+  // The strip keeps 110 pixels from 20 in: the title (its light pixels)
+  // stays clear of both ends, in its own size, a smaller one, or cut with
+  // an ellipsis.
+  auto clair = [](std::uint32_t c) { return (c >> 16) > 0xC0 && ((c >> 8) & 0xFF) > 0xC0 && (c & 0xFF) > 0xC0; };
+  const tavlo::Rect bande = tavlo::Region(contour()).coupe(tavlo::Region::rectangle(0, 0, L, BY)).boite();
+  for (const std::string titre : {"Essai GTK", "Essai GTK, \xE9" "dition 12", "Un titre bien trop long pour la bande"}) {
+    SCOPED_TRACE(titre);
+    p.ecris("titre " + titre);
+    ASSERT_TRUE(p.attends("titre"));
+    int blancs = 0, gauche = L, droite = 0;
+    for (int essai = 0; essai < 20; ++essai, std::this_thread::sleep_for(100ms)) {
+      Capture c(capture());
+      blancs = 0, gauche = L, droite = 0;
+      for (int y = 0; y < BY; ++y)
+        for (int x = 0; x < L; ++x)
+          if (clair(c.px(X0 + x, Y0 + y))) {
+            ++blancs;
+            gauche = std::min(gauche, x);
+            droite = std::max(droite, x);
+          }
+      if (blancs > 40 && droite < bande.droite - 2) break;
+    }
+    EXPECT_GT(blancs, 40);
+    EXPECT_GE(gauche, bande.gauche + 2);
+    EXPECT_LT(droite, bande.droite - 2);
+  }
+  quitte(p);
+}
+
 TEST_F(Fenetres, KeysArePolledDownOrPressedSinceTheLastPoll) {
   Programme p = essai();
   x("xdotool windowactivate --sync " + id());

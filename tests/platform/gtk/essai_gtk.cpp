@@ -10,6 +10,7 @@
 //   place X Y W H       moves and sizes the window (outer rectangle)
 //   bulle TEXT          a tooltip popup at the pointer + (25, 0), sized by
 //                       mesure(); prints "bulle W H X Y" (text size, popup place)
+//   titre TEXT          the window's caption (Windows-1252); prints "titre"
 //   quitte
 //
 // It starts as the game does: an empty outline until the first paint gives
@@ -192,6 +193,11 @@ private:
       s_.place(bulle_, c, true);
       ecris("bulle " + std::to_string(d.cx) + " " + std::to_string(d.cy) + " " + std::to_string(c.x) + " " +
             std::to_string(c.y));
+    } else if (mot == "titre") {
+      std::string texte;
+      std::getline(in >> std::ws, texte);
+      s_.ecrittexte(fenetre_, texte.c_str());
+      ecris("titre");
     } else if (mot == "quitte") {
       s_.quitte(3);
     }

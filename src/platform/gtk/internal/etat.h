@@ -37,6 +37,7 @@ struct Fenetre {
   GtkWidget* fixe = nullptr;    // GtkFixed: the drawing area, then the controls
   GtkWidget* dessin = nullptr;  // GtkDrawingArea over the whole window
   ObjetG<PangoLayout> legende;  // the caption's title, made when first drawn
+  int placelegende = -1;        // the width the title was last fitted to
   SurfacePtr image;             // the client area's pixels
   bool asalir = true;           // the procedure is to paint before the next frame
   bool peinte = false;          // the image holds a paint of the procedure
