@@ -12,10 +12,13 @@ namespace {
 // Adwaita makes a button at least about 50 x 34; the game's are 15 x 20 and
 // up. Its buttons also cast a soft shadow a few pixels beyond their
 // rectangle, over the game's own drawing: none here, a button covers
-// exactly its rectangle. Labels are the Windows GUI font's size, with a
-// one-pixel border.
+// exactly its rectangle. Nor do they fade from one look to another (hover,
+// pressed, disabled, the window's focus): each fade redraws the button for
+// a fifth of a second, at every click and at start. Labels are the Windows
+// GUI font's size, with a one-pixel border.
 constexpr const char* feuille = R"(
 button.tavlo { padding: 0; min-width: 0; min-height: 0; border-width: 1px; box-shadow: none;
+               transition: none;
                font-family: "Liberation Sans", Arial, sans-serif; font-size: 10px; }
 button.tavlo label { padding: 0; margin: 0; min-width: 0; min-height: 0; }
 label.tavlo { border: 1px solid black; padding: 0 2px; min-height: 0;
