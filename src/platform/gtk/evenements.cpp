@@ -354,11 +354,22 @@ void SystemeGtk::Etat::peint(Fen f, bool dansdessin) {
   }
   Fenetre* w = fenetre(f);
   if (!w) return;
-  if (!dansdessin) gtk_widget_queue_draw(w->dessin);
+  // Only what the paint changed goes to the screen again (from the draw
+  // handler, the frame being drawn shows the image anyway).
+  cairo_surface_t* image = w->image.get();
+  cairo_surface_flush(image);
+  const std::vector<internal::Boite> zones =
+      w->empreintes.changes(cairo_image_surface_get_data(image), cairo_image_surface_get_stride(image),
+                            cairo_image_surface_get_width(image), cairo_image_surface_get_height(image));
+  if (!dansdessin)
+    for (const internal::Boite& z : zones)
+      gtk_widget_queue_draw_area(w->dessin, w->bx + z.x, w->by + z.y, z.largeur, z.hauteur);
   if (attendue == f && !dansdessin) {
-    // A window that cannot show a frame never draws one: its waiting work
-    // runs at once. Otherwise it runs after the frame, or after a while.
-    const bool montrable = gtk_widget_get_mapped(w->fenetre.get()) && !(w->contourdonne && w->contour.estvide());
+    // A window that cannot show a frame, or a paint that changed nothing,
+    // draws no frame: the waiting work runs at once. Otherwise it runs
+    // after the frame, or after a while.
+    const bool montrable = gtk_widget_get_mapped(w->fenetre.get()) &&
+                           !(w->contourdonne && w->contour.estvide()) && !zones.empty();
     if (!montrable) {
       attendue = 0;
       planifietaches();
