@@ -22,11 +22,11 @@ using tavlotest::Capture;
 using tavlotest::Programme;
 using tavlotest::Ton;
 
-constexpr std::uint32_t NOIR = 0, BLANC = 0xFFFFFF, MAGENTA = 0xFF00FF;
+constexpr std::uint32_t NOIR = 0, BLANC = 0xFFFFFF, MAGENTA = 0xFF00FF, BULLE = 0xFFFFE1;
 const std::string TITRE = "TAVLO-demo117";
 
 // Command ids of the panel's buttons.
-enum : std::int16_t { QUITTE = 22, RETOUR = 23, AIDE = 24, SAUVE = 29, GR2 = 31 };
+enum : std::int16_t { QUITTE = 22, RETOUR = 23, AIDE = 24, SAUVE = 29, GR2 = 31, LANGUE = 36 };
 
 // The tones of a refused click or command, and of the celebration.
 const std::vector<std::pair<double, double>> REFUS = {{800, 5}, {1200, 5}};
@@ -213,6 +213,19 @@ Plan* Jeu::plan_ = nullptr;
 
 std::int16_t pos(std::size_t i) { return static_cast<std::int16_t>(i); }
 
+// The width of a text's ink in a font of that pixel size.
+double largeurencre(const char* texte, const char* famille, double taille) {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+  cairo_t* cr = cairo_create(s);
+  cairo_select_font_face(cr, famille, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(cr, taille);
+  cairo_text_extents_t e;
+  cairo_text_extents(cr, texte, &e);
+  cairo_destroy(cr);
+  cairo_surface_destroy(s);
+  return e.width;
+}
+
 // One event of xev's report on the root window's children: its kind
 // ("Map", "Configure"...), the window, and the rest of the event.
 struct Evenement {
@@ -276,6 +289,26 @@ TEST_F(Jeu, TheTitleWindowFirstThenTheGridsShapeThePagesWithoutOneAndBack) {
     EXPECT_GT(blancs, 100);
     EXPECT_GE(gauche, bande.gauche + 2);
     EXPECT_LT(droite, bande.droite - 2);
+  }
+
+  // The tooltip of "FR/EN", at the pointer + (25, 0), holds its whole text,
+  // "Langue" in the labels' 10-pixel Liberation Sans (not "La..." cut to a
+  // label too narrow for it): the dark pixels in it span about its width.
+  {
+    const Point p = bouton(LANGUE);
+    x("xdotool mousemove " + std::to_string(p.x) + " " + std::to_string(p.y));
+    const int gauche = p.x + 25, haut = p.y;  // the popup; its label at (1, 1), 18 high
+    ASSERT_TRUE(montre({gauche + 10, haut + 9}, BULLE));
+    Capture c(capture());
+    auto sombre = [](std::uint32_t v) { return (v >> 16) < 0x80 && ((v >> 8) & 0xFF) < 0x80 && (v & 0xFF) < 0x80; };
+    int droite = 0, premier = 0, dernier = 0;
+    for (int x = gauche + 3; x < gauche + 300 && droite == 0; ++x) {
+      if (c.px(x, haut + 3) == NOIR && c.px(x, haut + 16) == NOIR) droite = x;  // the label's border
+      for (int y = haut + 4; y < haut + 16 && droite == 0; ++y)
+        if (sombre(c.px(x, y))) dernier = x, premier = premier ? premier : x;
+    }
+    EXPECT_NEAR(dernier - premier + 1, largeurencre("Langue", "Liberation Sans", 10), 3);
+    EXPECT_LT(dernier, droite - 2);
   }
 
   // "?": the page-sized window without a shape; "R": the grid's shape again.

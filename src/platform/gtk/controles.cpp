@@ -27,6 +27,14 @@ label.tavlo { border: 1px solid black; padding: 0 2px; min-height: 0;
 label.tavlo.bulle { background-color: #ffffe1; }
 )";
 
+// Texts are measured as a window's own device context measures them on
+// Windows: in the system font, bold with 16-pixel cells (Liberation Sans
+// Bold, whose cell is 2288 / 2048 of its em), not in the GUI font that the
+// labels show them in. The tooltip, 10 pixels narrower than that measure,
+// then holds its text; measured in its own font, it would cut it.
+constexpr const char* policemesure = "Liberation Sans, Sans Bold";
+constexpr double emmesure = 16.0 * 2048 / 2288;
+
 std::string utf8(const char* s) { return s ? versutf8(s, static_cast<int>(std::strlen(s))) : std::string(); }
 
 gboolean surmouvementbouton(GtkWidget* bouton, GdkEventMotion* ev, gpointer id) {
@@ -119,11 +127,14 @@ void SystemeGtk::deplacecontrole(Fen controle, const Cadre& c) {
 
 Dimension SystemeGtk::mesure(const char* texte) {
   if (!e_->mesureur) {
-    // A tooltip label that is never shown: its font is the one to measure in.
+    // A label that is never shown, for its Pango context.
     e_->metstyle();
     e_->mesureur.reset(GTK_WIDGET(g_object_ref_sink(faitetiquette("", true))));
   }
   internal::ObjetG<PangoLayout> mise(gtk_widget_create_pango_layout(e_->mesureur.get(), utf8(texte).c_str()));
+  const internal::PolicePtr police(pango_font_description_from_string(policemesure));
+  pango_font_description_set_absolute_size(police.get(), emmesure * PANGO_SCALE);
+  pango_layout_set_font_description(mise.get(), police.get());
   int l = 0, h = 0;
   pango_layout_get_pixel_size(mise.get(), &l, &h);
   return {l, h};

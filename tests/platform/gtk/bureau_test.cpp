@@ -250,11 +250,13 @@ TEST_F(Fenetres, TooltipPopupShowsAboveWithoutTakingTheKeyboard) {
   ASSERT_TRUE(l);
   int largeur = 0, hauteur = 0, bx0 = 0, by0 = 0;
   std::istringstream(l->substr(6)) >> largeur >> hauteur >> bx0 >> by0;
-  // Measured in the tooltip's font (10 pixels): about 5 pixels a character.
-  EXPECT_GT(largeur, 40);
-  EXPECT_LT(largeur, 120);
-  EXPECT_GE(hauteur, 10);
-  EXPECT_LE(hauteur, 16);
+  // Measured as a window's own context measures on Windows, in the system
+  // font (bold, 16-pixel cells): about 7 pixels a character, wider than the
+  // label's 10-pixel font.
+  EXPECT_GT(largeur, 80);
+  EXPECT_LT(largeur, 140);
+  EXPECT_GE(hauteur, 15);
+  EXPECT_LE(hauteur, 18);
   EXPECT_EQ(bx0, ex(200) + 25);
   EXPECT_EQ(by0, ey(100));
   // Over the main window's hexagon, the label's pale yellow shows, bordered.
