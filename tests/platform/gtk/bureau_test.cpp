@@ -260,13 +260,31 @@ TEST_F(Fenetres, TooltipPopupShowsAboveWithoutTakingTheKeyboard) {
   EXPECT_EQ(bx0, ex(200) + 25);
   EXPECT_EQ(by0, ey(100));
   // Over the main window's hexagon, the label's pale yellow shows, bordered.
-  bool vu = false;
-  for (int essai = 0; essai < 20 && !vu; ++essai, std::this_thread::sleep_for(100ms)) {
-    Capture c(capture());
-    vu = c.px(bx0 + 2, by0 + 10) == 0xFFFFE1 && c.px(bx0 + 1, by0 + 10) == NOIR &&
-         c.px(bx0 + largeur + 9, by0 + 10) == 0xFFFFE1 && c.px(bx0 + 2, by0 + 19) != BLEU;
-  }
-  EXPECT_TRUE(vu);
+  auto montree = [&] {
+    bool vu = false;
+    for (int essai = 0; essai < 20 && !vu; ++essai, std::this_thread::sleep_for(100ms)) {
+      Capture c(capture());
+      vu = c.px(bx0 + 2, by0 + 10) == 0xFFFFE1 && c.px(bx0 + 1, by0 + 10) == NOIR &&
+           c.px(bx0 + largeur + 9, by0 + 10) == 0xFFFFE1 && c.px(bx0 + 2, by0 + 19) != BLEU;
+    }
+    return vu;
+  };
+  EXPECT_TRUE(montree());
+  // Shown and hidden at once (a click on a button as the pointer comes to
+  // it), then shown elsewhere with another text: it is there, not where it
+  // was last shown.
+  x("xdotool mousemove " + std::to_string(ex(150)) + " " + std::to_string(ey(60)));
+  p.ecris("bulle Aide\ncachebulle");
+  ASSERT_TRUE(p.attends("cachebulle"));
+  std::this_thread::sleep_for(200ms);
+  x("xdotool mousemove " + std::to_string(ex(230)) + " " + std::to_string(ey(160)));
+  p.ecris("bulle Retour \xE0 la grille");
+  const std::optional<std::string> ailleurs = p.attends("bulle");
+  ASSERT_TRUE(ailleurs);
+  std::istringstream(ailleurs->substr(6)) >> largeur >> hauteur >> bx0 >> by0;
+  EXPECT_EQ(bx0, ex(230) + 25);
+  EXPECT_EQ(by0, ey(160));
+  EXPECT_TRUE(montree());
   // The keyboard stays with the main window.
   x("xdotool key 4");
   EXPECT_EQ(p.attends("touche", 2s), "touche 52");
