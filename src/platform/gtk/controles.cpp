@@ -15,7 +15,9 @@ namespace {
 // exactly its rectangle. Nor do they fade from one look to another (hover,
 // pressed, disabled, the window's focus): each fade redraws the button for
 // a fifth of a second, at every click and at start. Labels are the Windows
-// GUI font's size, with a one-pixel border.
+// GUI font's size, with a one-pixel border; the tooltip's, centred, has no
+// padding either, as a bordered static control (the game sizes it to its
+// text measured less 10 pixels).
 constexpr const char* feuille = R"(
 button.tavlo { padding: 0; min-width: 0; min-height: 0; border-width: 1px; box-shadow: none;
                transition: none;
@@ -24,7 +26,7 @@ button.tavlo label { padding: 0; margin: 0; min-width: 0; min-height: 0; }
 label.tavlo { border: 1px solid black; padding: 0 2px; min-height: 0;
               font-family: "Liberation Sans", Arial, sans-serif; font-size: 10px;
               background-color: #ffffff; color: #000000; }
-label.tavlo.bulle { background-color: #ffffe1; }
+label.tavlo.bulle { background-color: #ffffe1; padding: 0; }
 )";
 
 // Texts are measured as a window's own device context measures them on
