@@ -110,7 +110,8 @@ struct SystemeGtk::Etat {
   bool stylepret = false;         // the screen-wide style sheet is in force
 
   // Announces the first complete paint of the main window on standard
-  // output when the environment asks (start-up measurements).
+  // output ("premiere-peinture MS") when TAVLO_ANNONCE_PEINTURE is set: the
+  // end-to-end tests wait for it, start-up measurements time it.
   bool annonce = false;
 
   internal::Fenetre* fenetre(Fen f) const;
