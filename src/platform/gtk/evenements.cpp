@@ -320,12 +320,14 @@ void montremenu(Fenetre& w, GdkEvent* ev) {
 
 void SystemeGtk::Etat::peint(Fen f, bool dansdessin) {
   using internal::Fenetre;
+  bool neuve = false;  // the image was made by this paint
   for (int tour = 0; tour < 2; ++tour) {
     Fenetre* w = fenetre(f);
     if (!w) return;
     const int l = std::max(w->client().cx, 1), h = std::max(w->client().cy, 1);
     if (!w->image || cairo_image_surface_get_width(w->image.get()) != l ||
         cairo_image_surface_get_height(w->image.get()) != h) {
+      neuve = true;
       w->image.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, l, h));
       internal::ContexteCairoPtr fond(cairo_create(w->image.get()));
       cairo_set_source_rgb(fond.get(), internal::fondr, internal::fondv, internal::fondb);
@@ -354,14 +356,16 @@ void SystemeGtk::Etat::peint(Fen f, bool dansdessin) {
   }
   Fenetre* w = fenetre(f);
   if (!w) return;
-  // Only what the paint changed goes to the screen again (from the draw
-  // handler, the frame being drawn shows the image anyway).
+  // Only what the paint changed goes to the screen again. A new image
+  // painted from the draw handler is the window's first frame (or its first
+  // at a new size), which shows all of it already; a frame drawn for part
+  // of the window may leave out what else changed, which follows.
   cairo_surface_t* image = w->image.get();
   cairo_surface_flush(image);
   const std::vector<internal::Boite> zones =
       w->empreintes.changes(cairo_image_surface_get_data(image), cairo_image_surface_get_stride(image),
                             cairo_image_surface_get_width(image), cairo_image_surface_get_height(image));
-  if (!dansdessin)
+  if (!(dansdessin && neuve))
     for (const internal::Boite& z : zones)
       gtk_widget_queue_draw_area(w->dessin, w->bx + z.x, w->by + z.y, z.largeur, z.hauteur);
   if (attendue == f && !dansdessin) {
