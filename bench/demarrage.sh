@@ -5,7 +5,9 @@
 #     main window, as the X server sees it (tavlo-premiere-peinture);
 #   - rss: peak resident memory (VmHWM), read once the click below is done;
 #   - clic: CPU milliseconds of one placing click with its repaint, the
-#     program's plus the X server's, less the same time spent idle just before.
+#     program's plus the X server's, less the same time spent idle just before:
+#     one second each, a whole period of the game's stopwatch (its label
+#     changes once a second), so that its own ticks weigh alike in both.
 # Prints every run, then the medians and the ratios TAVLO / sgt-solo.
 #
 # Usage: bench/demarrage.sh [RUNS]        (15 by default; build directory: build-bench/)
@@ -80,10 +82,10 @@ mesure() {
   y=$(xwininfo -id "$fenetre" | awk '/Absolute upper-left Y/{print $4}')
   xdotool mousemove "$((x + ${clic% *}))" "$((y + ${clic#* }))"
   sleep 0.3
-  c0=$(cpu "$pid" "$xvfb"); sleep 0.4; c1=$(cpu "$pid" "$xvfb")
+  c0=$(cpu "$pid" "$xvfb"); sleep 1; c1=$(cpu "$pid" "$xvfb")
   c2=$(cpu "$pid" "$xvfb")
   if [ "$nom" = solo ]; then xdotool click 1 sleep 0.05 key 5; else xdotool click 1; fi
-  sleep 0.4
+  sleep 1
   c3=$(cpu "$pid" "$xvfb")
   rss=$(awk '/VmHWM/{print $2}' /proc/"$pid"/status)
   kill "$pid"
