@@ -5,11 +5,22 @@
 #     main window, as the X server sees it (tavlo-premiere-peinture);
 #   - rss: peak resident memory (VmHWM), read once the click below is done;
 #   - clic: CPU milliseconds of one placing click with its repaint, the
-#     program's plus the X server's, less the same time spent idle just before.
+#     program's plus the X server's, less the same time spent idle just before:
+#     one second each, a whole period of the game's stopwatch (its label
+#     changes once a second), so that its own ticks weigh alike in both.
 # Prints every run, then the medians and the ratios TAVLO / sgt-solo.
 #
 # Usage: bench/demarrage.sh [RUNS]        (15 by default; build directory: build-bench/)
-#   TAVLO_CLIC="X Y"   the client point of the game's placing click
+#   TAVLO_CLIC="X Y"   the client point of the game's placing click: by default
+#                      the centre of cell 8 of grid 1 at cell size 40, empty at
+#                      the start and taking 1, the number selected then (the
+#                      end-to-end tests' tests/jeu/plan.h finds cells this way)
+#   CALME=MS           how long a window must stay unchanged for its last
+#                      drawing to count as the end of the first paint: 300 by
+#                      default, which takes in the game's stopwatch label
+#                      getting its first text at the first tick of its 200-ms
+#                      timer, some 140 ms after the first frame; CALME=100
+#                      measures the first frame alone
 #   SOLO_CLIC="X Y"    the client point of an empty cell of sgt-solo's 3x3#1 (its top-left
 #                      one by default), clicked then given the key 5
 set -euo pipefail
@@ -21,7 +32,8 @@ cmake --build build-bench -j2 --target tavlo_jeu tavlo-premiere-peinture >/dev/n
 jeu=$PWD/build-bench/src/TAVLO-demo117
 guetteur=$PWD/build-bench/bench/tavlo-premiere-peinture
 solo=$(command -v sgt-solo || echo /usr/games/sgt-solo)
-read -r tx ty <<<"${TAVLO_CLIC:-260 286}"
+read -r tx ty <<<"${TAVLO_CLIC:-237 108}"
+calme=${CALME:-300}
 read -r sx sy <<<"${SOLO_CLIC:-49 92}"
 
 travail=$(mktemp -d)
@@ -61,7 +73,7 @@ mesure() {
   home=$(mktemp -d -p "$travail")
   sortie="$home/guetteur"
   (cd "$home" && HOME=$home XDG_DATA_HOME=$home/.local/share XDG_CONFIG_HOME=$home/.config \
-     "$guetteur" -- "$@" >"$sortie" 2>/dev/null) || { echo "$nom: no first paint" >&2; return 1; }
+     "$guetteur" --calme "$calme" -- "$@" >"$sortie" 2>/dev/null) || { echo "$nom: no first paint" >&2; return 1; }
   pid=$(awk '/^pid/{print $2}' "$sortie")
   fenetre=$(awk '/^fenetre/{print $2}' "$sortie")
   peinture=$(awk '/^peinture/{print $2}' "$sortie")
@@ -70,10 +82,10 @@ mesure() {
   y=$(xwininfo -id "$fenetre" | awk '/Absolute upper-left Y/{print $4}')
   xdotool mousemove "$((x + ${clic% *}))" "$((y + ${clic#* }))"
   sleep 0.3
-  c0=$(cpu "$pid" "$xvfb"); sleep 0.4; c1=$(cpu "$pid" "$xvfb")
+  c0=$(cpu "$pid" "$xvfb"); sleep 1; c1=$(cpu "$pid" "$xvfb")
   c2=$(cpu "$pid" "$xvfb")
   if [ "$nom" = solo ]; then xdotool click 1 sleep 0.05 key 5; else xdotool click 1; fi
-  sleep 0.4
+  sleep 1
   c3=$(cpu "$pid" "$xvfb")
   rss=$(awk '/VmHWM/{print $2}' /proc/"$pid"/status)
   kill "$pid"

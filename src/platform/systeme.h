@@ -185,7 +185,9 @@ public:
   virtual std::uint32_t tictac() const = 0;  // milliseconds, wraps
   virtual void dors(std::uint32_t millisecondes) = 0;
   virtual Dimension ecran() const = 0;  // the primary screen
-  // Width and height of a text in the default GUI font.
+  // Width and height of a text as a window's device context measures it:
+  // in the system font (bold, 16-pixel cells), somewhat wider than the GUI
+  // font the labels show it in.
   virtual Dimension mesure(const char* texte) = 0;
 };
 

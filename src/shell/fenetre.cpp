@@ -74,7 +74,11 @@ void peint(Fen f, Contexte& ctx) {
     --c.placement;
   }
   p.grille.setzoom(1.0f);
-  const Dimension client{ctx.capacite(Capacite::largeur), ctx.capacite(Capacite::hauteur)};
+  // The client rectangle as it is now: the layout above may have just
+  // resized the window (at the first paint, from its creation size to the
+  // grid's), and the buffers are made at that size, not at the paint
+  // context's; the window system paints again at the new size.
+  const Dimension client = systeme().client(f);
   if (p.tamponsafaire) {
     p.tampons.verifietaille(ctx, client);
     p.tamponsafaire = false;

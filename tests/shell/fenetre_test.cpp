@@ -91,6 +91,24 @@ TEST_F(Partie, StartsHiddenBehindTheTitleWindowThenTakesTheGridsShape) {
   EXPECT_EQ(s.pixel(f, 32, 5), rvb(0, 255, 255));
 }
 
+TEST_F(Partie, TheFirstPaintMakesItsBuffersAtTheSizeItGivesTheWindow) {
+  // The window is made at 980 x 820 and the first paint's layout shrinks
+  // it to the grid; that paint's context still has the old size, and its
+  // buffers (three of the client's size) are made at the new one.
+  ASSERT_TRUE(tavlo::demarre(0, nullptr, false));
+  f = principale().fen;
+  const Dimension avant = s.client(f);
+  auto contexte = creecontexteimage(avant.cx, avant.cy);
+  Message m{Msg::peint};
+  m.contexte = contexte.get();
+  s.envoie(f, m);
+  const Dimension apres = s.client(f);
+  EXPECT_LT(apres.cx, avant.cx);
+  EXPECT_EQ(principale().tampons.client(), apres);
+  s.pompe();
+  EXPECT_EQ(principale().tampons.client(), apres);
+}
+
 TEST_F(Partie, ThePositionOnlyTakesValuesAboveZero) {
   demarre("ver=3.6\r\nleft=0\r\ntop=-5\r\n");
   EXPECT_EQ(s.fenetre(f)->cadre.x, 60);

@@ -4,7 +4,9 @@
 // their standard input and output at hand, xdotool and friends, and
 // screenshots read back as pixels. Every server is a process of the test's
 // own, stopped by its id at the end of the test; each test also gets a fresh
-// folder (DossierTemporaire), which is the programs' HOME.
+// folder (DossierTemporaire), which is the programs' HOME, and fails when
+// a program it started (through lance(), or with its standard error in a
+// file "erreurs-*" of that folder) complained.
 //
 //   class Fenetres : public tavlotest::Bureau {};
 //   TEST_F(Fenetres, ClickArrives) {
@@ -108,12 +110,14 @@ public:
         sortie_(std::exchange(p.sortie_, -1)), tampon_(std::move(p.tampon_)), lignes_(std::move(p.lignes_)),
         lues_(p.lues_), erreurs_(p.erreurs_) {}
   ~Programme() {
-    if (pid_ > 0) arrete(pid_);
+    if (pid_ > 0) tavlotest::arrete(pid_);
     if (entree_ >= 0) ::close(entree_);
     if (sortie_ >= 0) ::close(sortie_);
   }
 
   pid_t pid() const { return pid_; }
+  // Stops it now (TERM, then KILL if it lingers); its exit status, -1 when unknown.
+  int arrete() { return tavlotest::arrete(std::exchange(pid_, -1)); }
   void ecris(const std::string& ligne) {
     const std::string l = ligne + "\n";
     if (entree_ >= 0 && ::write(entree_, l.data(), l.size()) < 0) {}
@@ -240,7 +244,18 @@ protected:
     }
   }
 
+  // No program of the test complained on its standard error (the files
+  // "erreurs-*" of the test's folder): no GLib warning or critical, no
+  // sanitizer report. Then every server goes.
   void TearDown() override {
+    for (const auto& e : std::filesystem::directory_iterator(dossier())) {
+      if (e.path().filename().string().rfind("erreurs-", 0) != 0) continue;
+      std::ifstream f(e.path());
+      for (std::string l; std::getline(f, l);)
+        EXPECT_TRUE(l.find("CRITICAL") == std::string::npos && l.find("WARNING **") == std::string::npos &&
+                    l.find("ERROR") == std::string::npos)
+            << e.path().filename() << ": " << l;
+    }
     if (pulse_ > 0) arrete(pulse_, false);
     arrete(openbox_);
     arrete(xvfb_);

@@ -10,16 +10,32 @@ namespace tavlo {
 namespace {
 
 // Adwaita makes a button at least about 50 x 34; the game's are 15 x 20 and
-// up. Labels are the Windows GUI font's size, with a one-pixel border.
+// up. Its buttons also cast a soft shadow a few pixels beyond their
+// rectangle, over the game's own drawing: none here, a button covers
+// exactly its rectangle. Nor do they fade from one look to another (hover,
+// pressed, disabled, the window's focus): each fade redraws the button for
+// a fifth of a second, at every click and at start. Labels are the Windows
+// GUI font's size, with a one-pixel border; the tooltip's, centred, has no
+// padding either, as a bordered static control (the game sizes it to its
+// text measured less 10 pixels).
 constexpr const char* feuille = R"(
-button.tavlo { padding: 0; min-width: 0; min-height: 0; border-width: 1px;
+button.tavlo { padding: 0; min-width: 0; min-height: 0; border-width: 1px; box-shadow: none;
+               transition: none;
                font-family: "Liberation Sans", Arial, sans-serif; font-size: 10px; }
 button.tavlo label { padding: 0; margin: 0; min-width: 0; min-height: 0; }
 label.tavlo { border: 1px solid black; padding: 0 2px; min-height: 0;
               font-family: "Liberation Sans", Arial, sans-serif; font-size: 10px;
               background-color: #ffffff; color: #000000; }
-label.tavlo.bulle { background-color: #ffffe1; }
+label.tavlo.bulle { background-color: #ffffe1; padding: 0; }
 )";
+
+// Texts are measured as a window's own device context measures them on
+// Windows: in the system font, bold with 16-pixel cells (Liberation Sans
+// Bold, whose cell is 2288 / 2048 of its em), not in the GUI font that the
+// labels show them in. The tooltip, 10 pixels narrower than that measure,
+// then holds its text; measured in its own font, it would cut it.
+constexpr const char* policemesure = "Liberation Sans, Sans Bold";
+constexpr double emmesure = 16.0 * 2048 / 2288;
 
 std::string utf8(const char* s) { return s ? versutf8(s, static_cast<int>(std::strlen(s))) : std::string(); }
 
@@ -113,11 +129,14 @@ void SystemeGtk::deplacecontrole(Fen controle, const Cadre& c) {
 
 Dimension SystemeGtk::mesure(const char* texte) {
   if (!e_->mesureur) {
-    // A tooltip label that is never shown: its font is the one to measure in.
+    // A label that is never shown, for its Pango context.
     e_->metstyle();
     e_->mesureur.reset(GTK_WIDGET(g_object_ref_sink(faitetiquette("", true))));
   }
   internal::ObjetG<PangoLayout> mise(gtk_widget_create_pango_layout(e_->mesureur.get(), utf8(texte).c_str()));
+  const internal::PolicePtr police(pango_font_description_from_string(policemesure));
+  pango_font_description_set_absolute_size(police.get(), emmesure * PANGO_SCALE);
+  pango_layout_set_font_description(mise.get(), police.get());
   int l = 0, h = 0;
   pango_layout_get_pixel_size(mise.get(), &l, &h);
   return {l, h};

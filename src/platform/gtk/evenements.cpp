@@ -27,9 +27,12 @@ Fenetre* trouve(gpointer p) {
 // class's background on Windows.
 constexpr double fondr = 0.94, fondv = 0.94, fondb = 0.94;
 
-// Caption strip colours: active, inactive.
+// Caption strip colours: active, inactive; the title's font and its
+// distance from the visible ends of the strip.
 constexpr double bandeauactif[3] = {0.17, 0.31, 0.52};
 constexpr double bandeauinactif[3] = {0.50, 0.54, 0.58};
+constexpr const char* policelegende = "Liberation Sans, Sans Bold 9";
+constexpr int margelegende = 4;
 
 // Pixel coordinates of an event point (negative ones too, during a press
 // that went on outside the window).
@@ -225,6 +228,45 @@ gboolean surdessin(GtkWidget*, cairo_t* cr, gpointer id) {
   return TRUE;
 }
 
+namespace {
+
+// The run of the window's outline across the caption strip's middle row
+// (the leftmost: the strip comes first), or the whole strip when the
+// window has no outline.
+std::pair<int, int> bandeauvisible(const Fenetre& w) {
+  const int l = w.cadre.largeur;
+  if (!w.contourdonne) return {0, l};
+  for (const Region::Bande& b : w.contour.bandes())
+    if (b.y == w.by / 2) return {std::max(b.gauche, 0), std::min(b.droite, l)};
+  return {0, 0};
+}
+
+// The caption's title fitted to place pixels: in its font if it fits, else
+// in a smaller size (down to 6 points), else cut with an ellipsis.
+void ajustelegende(Fenetre& w, int place) {
+  if (w.legende && w.placelegende == place) return;
+  if (!w.legende) w.legende.reset(gtk_widget_create_pango_layout(w.dessin, versutf8(w.titre).c_str()));
+  w.placelegende = place;
+  PangoLayout* t = w.legende.get();
+  const internal::PolicePtr police(pango_font_description_from_string(policelegende));
+  pango_layout_set_width(t, -1);
+  pango_layout_set_font_description(t, police.get());
+  int tl = 0, th = 0;
+  pango_layout_get_pixel_size(t, &tl, &th);
+  if (tl <= place) return;
+  // The size that fits, in whole tenths of a point below the exact ratio.
+  const int taille = pango_font_description_get_size(police.get());
+  const int petite = std::max(6 * PANGO_SCALE, taille * place / tl / (PANGO_SCALE / 10) * (PANGO_SCALE / 10));
+  pango_font_description_set_size(police.get(), petite);
+  pango_layout_set_font_description(t, police.get());
+  pango_layout_get_pixel_size(t, &tl, &th);
+  if (tl <= place) return;
+  pango_layout_set_width(t, place * PANGO_SCALE);
+  pango_layout_set_ellipsize(t, PANGO_ELLIPSIZE_END);
+}
+
+}  // namespace
+
 void dessinecadre(Fenetre& w, cairo_t* cr) {
   const double* c = w.active ? bandeauactif : bandeauinactif;
   cairo_set_source_rgb(cr, c[0], c[1], c[2]);
@@ -234,21 +276,19 @@ void dessinecadre(Fenetre& w, cairo_t* cr) {
   cairo_rectangle(cr, l - w.bx, w.by, w.bx, h - w.by);      // right
   cairo_rectangle(cr, w.bx, h - w.bx, l - 2 * w.bx, w.bx);  // bottom
   cairo_fill(cr);
-  if (!w.legende) {
-    const std::string titre = versutf8(w.titre);
-    w.legende.reset(gtk_widget_create_pango_layout(w.dessin, titre.c_str()));
-    const internal::PolicePtr police(pango_font_description_from_string("Sans Bold 9"));
-    pango_layout_set_font_description(w.legende.get(), police.get());
-  }
-  // The title starts where the strip that stays when the window is shaped
-  // to the grid does (20 pixels in), so that it shows in both looks.
+  // The title goes in the part of the strip that shows: shaped to the
+  // grid, the window keeps only a short piece of it.
+  const auto [gauche, droite] = bandeauvisible(w);
+  const int x = std::max(gauche, w.bx) + margelegende;
+  if (droite - margelegende - x < 8) return;
+  ajustelegende(w, droite - margelegende - x);
   int tl = 0, th = 0;
   pango_layout_get_pixel_size(w.legende.get(), &tl, &th);
   cairo_save(cr);
   cairo_rectangle(cr, w.bx, w.bx, l - 2 * w.bx, w.by - w.bx);
   cairo_clip(cr);
   cairo_set_source_rgb(cr, 1, 1, 1);
-  cairo_move_to(cr, w.bx + 24, w.bx + (w.by - w.bx - th) / 2);
+  cairo_move_to(cr, x, w.bx + (w.by - w.bx - th) / 2);
   pango_cairo_show_layout(cr, w.legende.get());
   cairo_restore(cr);
 }
@@ -280,12 +320,14 @@ void montremenu(Fenetre& w, GdkEvent* ev) {
 
 void SystemeGtk::Etat::peint(Fen f, bool dansdessin) {
   using internal::Fenetre;
+  bool neuve = false;  // the image was made by this paint
   for (int tour = 0; tour < 2; ++tour) {
     Fenetre* w = fenetre(f);
     if (!w) return;
     const int l = std::max(w->client().cx, 1), h = std::max(w->client().cy, 1);
     if (!w->image || cairo_image_surface_get_width(w->image.get()) != l ||
         cairo_image_surface_get_height(w->image.get()) != h) {
+      neuve = true;
       w->image.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, l, h));
       internal::ContexteCairoPtr fond(cairo_create(w->image.get()));
       cairo_set_source_rgb(fond.get(), internal::fondr, internal::fondv, internal::fondb);
@@ -314,11 +356,24 @@ void SystemeGtk::Etat::peint(Fen f, bool dansdessin) {
   }
   Fenetre* w = fenetre(f);
   if (!w) return;
-  if (!dansdessin) gtk_widget_queue_draw(w->dessin);
+  // Only what the paint changed goes to the screen again. A new image
+  // painted from the draw handler is the window's first frame (or its first
+  // at a new size), which shows all of it already; a frame drawn for part
+  // of the window may leave out what else changed, which follows.
+  cairo_surface_t* image = w->image.get();
+  cairo_surface_flush(image);
+  const std::vector<internal::Boite> zones =
+      w->empreintes.changes(cairo_image_surface_get_data(image), cairo_image_surface_get_stride(image),
+                            cairo_image_surface_get_width(image), cairo_image_surface_get_height(image));
+  if (!(dansdessin && neuve))
+    for (const internal::Boite& z : zones)
+      gtk_widget_queue_draw_area(w->dessin, w->bx + z.x, w->by + z.y, z.largeur, z.hauteur);
   if (attendue == f && !dansdessin) {
-    // A window that cannot show a frame never draws one: its waiting work
-    // runs at once. Otherwise it runs after the frame, or after a while.
-    const bool montrable = gtk_widget_get_mapped(w->fenetre.get()) && !(w->contourdonne && w->contour.estvide());
+    // A window that cannot show a frame, or a paint that changed nothing,
+    // draws no frame: the waiting work runs at once. Otherwise it runs
+    // after the frame, or after a while.
+    const bool montrable = gtk_widget_get_mapped(w->fenetre.get()) &&
+                           !(w->contourdonne && w->contour.estvide()) && !zones.empty();
     if (!montrable) {
       attendue = 0;
       planifietaches();

@@ -142,6 +142,11 @@ void SystemeGtk::place(Fen f, const Cadre& c, bool montre) {
   }
   if (montre) affiche(*e_, *w, true);
   else cache(*e_, *w);
+  // A popup shown and hidden at once (the tooltip, when a click follows
+  // the pointer onto a button) is shown again by GTK where it was first
+  // put, whatever it was told while hidden: once shown, it is moved again.
+  if (montre && (taille || bouge) && w->genre == GenreFenetre::surgissante)
+    gtk_window_move(fen(*w), n.x, n.y);
 }
 
 void SystemeGtk::montre(Fen f, Montrer m) {
@@ -252,6 +257,7 @@ void SystemeGtk::ecrittexte(Fen f, const char* texte) {
   w->titre = texte ? texte : "";
   gtk_window_set_title(fen(*w), utf8(texte).c_str());
   if (w->legende) pango_layout_set_text(w->legende.get(), utf8(texte).c_str(), -1);
+  w->placelegende = -1;
   gtk_widget_queue_draw_area(w->dessin, 0, 0, w->cadre.largeur, w->by);
 }
 

@@ -1,7 +1,7 @@
 // Beeps: a sine tone written to a PulseAudio playback stream and drained.
 #include "platform/gtk/internal/son.h"
 
-#include <pulse/error.h>
+#include <dlfcn.h>
 #include <pulse/simple.h>
 
 #include <algorithm>
@@ -11,6 +11,35 @@
 #include "platform/gtk/internal/onde.h"
 
 namespace tavlo::internal {
+namespace {
+
+// The simple API is opened at the first beep rather than linked: linked, it
+// brings a dozen libraries (libpulse, libsndfile and its codecs) into every
+// start of the game, some milliseconds and a megabyte, for a sound that may
+// never play. Null when it cannot be opened: the game is then silent.
+struct Pulse {
+  decltype(&pa_simple_new) nouveau = nullptr;
+  decltype(&pa_simple_write) ecris = nullptr;
+  decltype(&pa_simple_drain) vide = nullptr;
+  decltype(&pa_simple_free) libere = nullptr;
+};
+
+const Pulse* pulse() {
+  static const Pulse* p = []() -> const Pulse* {
+    // Kept open for the rest of the process, as a linked library would be.
+    void* b = dlopen("libpulse-simple.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (!b) return nullptr;
+    static Pulse f;
+    f.nouveau = reinterpret_cast<decltype(f.nouveau)>(dlsym(b, "pa_simple_new"));
+    f.ecris = reinterpret_cast<decltype(f.ecris)>(dlsym(b, "pa_simple_write"));
+    f.vide = reinterpret_cast<decltype(f.vide)>(dlsym(b, "pa_simple_drain"));
+    f.libere = reinterpret_cast<decltype(f.libere)>(dlsym(b, "pa_simple_free"));
+    return f.nouveau && f.ecris && f.vide && f.libere ? &f : nullptr;
+  }();
+  return p;
+}
+
+}  // namespace
 
 std::vector<std::int16_t> onde(std::int32_t frequence, std::int32_t millisecondes, int taux) {
   std::vector<std::int16_t> echantillons;
@@ -29,7 +58,7 @@ std::vector<std::int16_t> onde(std::int32_t frequence, std::int32_t milliseconde
   return echantillons;
 }
 
-void Son::Libere::operator()(pa_simple* s) const { pa_simple_free(s); }
+void Son::Libere::operator()(pa_simple* s) const { pulse()->libere(s); }
 
 Son::Son() = default;
 Son::~Son() = default;
@@ -38,13 +67,18 @@ bool Son::joue(std::int32_t frequence, std::int32_t millisecondes) {
   if (echec_) return false;
   const std::vector<std::int16_t> echantillons = onde(frequence, millisecondes);
   if (echantillons.empty()) return true;
+  const Pulse* a = pulse();
+  if (!a) {
+    echec_ = true;
+    return false;
+  }
   // Once a stream was open, a failure (the server went away) allows one
   // new connection; a connection that fails is not tried again.
   for (int essai = 0; essai < 2; ++essai) {
     if (!flux_) {
       const pa_sample_spec format{PA_SAMPLE_S16LE, tauxbip, 1};
       int erreur = 0;
-      flux_.reset(pa_simple_new(nullptr, "TAVLO", PA_STREAM_PLAYBACK, nullptr, "bip", &format, nullptr,
+      flux_.reset(a->nouveau(nullptr, "TAVLO", PA_STREAM_PLAYBACK, nullptr, "bip", &format, nullptr,
                                 nullptr, &erreur));
       if (!flux_) {
         echec_ = true;
@@ -52,9 +86,9 @@ bool Son::joue(std::int32_t frequence, std::int32_t millisecondes) {
       }
     }
     int erreur = 0;
-    if (pa_simple_write(flux_.get(), echantillons.data(), echantillons.size() * sizeof(std::int16_t),
+    if (a->ecris(flux_.get(), echantillons.data(), echantillons.size() * sizeof(std::int16_t),
                         &erreur) == 0 &&
-        pa_simple_drain(flux_.get(), &erreur) == 0)
+        a->vide(flux_.get(), &erreur) == 0)
       return true;
     flux_.reset();
   }

@@ -50,7 +50,12 @@ bool SystemeGtk::ouvre(int* argc, char*** argv) {
   gdk_set_allowed_backends("x11");
   // No default window icon: looking it up loads the icon theme (some 2 MB);
   // desktops find the icon through the desktop entry (StartupWMClass).
-  return gtk_init_check(argc, argv);
+  if (!gtk_init_check(argc, argv)) return false;
+  // Made now, the font map reads fontconfig's configuration and caches in a
+  // thread of its own while GTK parses its theme; the game's first text
+  // would otherwise wait for them (or read them twice).
+  pango_cairo_font_map_get_default();
+  return true;
 }
 
 SystemeGtk::SystemeGtk() : e_(std::make_unique<Etat>()) {

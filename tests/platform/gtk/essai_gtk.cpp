@@ -10,6 +10,8 @@
 //   place X Y W H       moves and sizes the window (outer rectangle)
 //   bulle TEXT          a tooltip popup at the pointer + (25, 0), sized by
 //                       mesure(); prints "bulle W H X Y" (text size, popup place)
+//   cachebulle          hides the tooltip popup; prints "cachebulle"
+//   titre TEXT          the window's caption (Windows-1252); prints "titre"
 //   quitte
 //
 // It starts as the game does: an empty outline until the first paint gives
@@ -187,11 +189,21 @@ private:
         etiquettebulle_ = s_.creecontrole(bulle_, GenreControle::bulle, 0, "", {1, 1, c.largeur - 2, 18});
         s_.montre(etiquettebulle_, Montrer::montre);
       }
+      // In the game's order (shell/bulle.cpp): text, popup, label.
       s_.ecrittexte(etiquettebulle_, texte.c_str());
-      s_.deplacecontrole(etiquettebulle_, {1, 1, c.largeur - 2, 18});
       s_.place(bulle_, c, true);
+      s_.deplacecontrole(etiquettebulle_, {1, 1, c.largeur - 2, 18});
+      s_.montre(etiquettebulle_, Montrer::montre);
       ecris("bulle " + std::to_string(d.cx) + " " + std::to_string(d.cy) + " " + std::to_string(c.x) + " " +
             std::to_string(c.y));
+    } else if (mot == "cachebulle") {
+      if (bulle_) s_.montre(bulle_, Montrer::cache);
+      ecris("cachebulle");
+    } else if (mot == "titre") {
+      std::string texte;
+      std::getline(in >> std::ws, texte);
+      s_.ecrittexte(fenetre_, texte.c_str());
+      ecris("titre");
     } else if (mot == "quitte") {
       s_.quitte(3);
     }

@@ -1,14 +1,18 @@
 // The parts of the GTK window system that need no display: window outlines
-// as shape rectangles, the beep's samples, the polled keys, pointer masks.
+// as shape rectangles, the tiles a paint changed, the beep's samples, the
+// polled keys, pointer masks.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 
 #include "platform/gtk/internal/clavier.h"
 #include "platform/gtk/internal/formes.h"
 #include "platform/gtk/internal/masques.h"
 #include "platform/gtk/internal/onde.h"
+#include "platform/gtk/internal/tuiles.h"
 
 namespace tavlo::internal {
 namespace {
@@ -70,6 +74,68 @@ TEST(Rectangles, AnOutlineCoveringTheWindowNeedsNoShape) {
 }
 
 // ---- beeps -------------------------------------------------------------------
+
+// ---- tiles a paint changed ----------------------------------------------------
+
+// An image of 32-bit pixels with rows padded as cairo pads them.
+struct Image {
+  int largeur, hauteur, stride;
+  std::vector<unsigned char> octets;
+  Image(int l, int h) : largeur(l), hauteur(h), stride(4 * l + 8), octets(static_cast<std::size_t>(stride * h), 0) {}
+  void pixel(int x, int y, std::uint32_t c) {
+    std::memcpy(&octets[static_cast<std::size_t>(y * stride + 4 * x)], &c, 4);
+  }
+  std::vector<Boite> changes(Empreintes& e) const { return e.changes(octets.data(), stride, largeur, hauteur); }
+};
+
+TEST(Empreintes, TheWholeImageFirstThenOnlyTheTilesThatChanged) {
+  // 314 x 508, the client area of grid 1's window: 10 x 16 tiles, the last
+  // ones cut to the image.
+  Image im(314, 508);
+  Empreintes e;
+  const Boite tout{0, 0, 314, 32};
+  const std::vector<Boite> premiere = im.changes(e);
+  ASSERT_EQ(premiere.size(), 16u);
+  EXPECT_EQ(premiere.front(), tout);
+  EXPECT_EQ(premiere.back(), (Boite{0, 480, 314, 28}));
+  EXPECT_TRUE(im.changes(e).empty());
+
+  struct Cas {
+    std::vector<std::pair<int, int>> pixels;
+    std::vector<Boite> zones;
+  };
+  for (const Cas& c : std::vector<Cas>{
+           {{{100, 40}}, {{96, 32, 32, 32}}},
+           {{{313, 507}}, {{288, 480, 26, 28}}},             // the last tile, cut
+           {{{31, 0}, {32, 0}}, {{0, 0, 64, 32}}},             // two side by side: one run
+           {{{0, 0}, {100, 0}}, {{0, 0, 32, 32}, {96, 0, 32, 32}}},
+           {{{5, 5}, {5, 40}}, {{0, 0, 32, 32}, {0, 32, 32, 32}}},
+       }) {
+    for (const auto& [x, y] : c.pixels) im.pixel(x, y, 0xFF00FF);
+    EXPECT_EQ(im.changes(e), c.zones);
+    EXPECT_TRUE(im.changes(e).empty());
+    // Put back, the same tiles change again.
+    for (const auto& [x, y] : c.pixels) im.pixel(x, y, 0);
+    EXPECT_EQ(im.changes(e), c.zones);
+  }
+  // Two pixels swapped within a tile, and a change in the padding beyond a
+  // row (which is no pixel).
+  im.pixel(3, 3, 1);
+  im.changes(e);
+  im.pixel(3, 3, 0);
+  im.pixel(4, 3, 1);
+  EXPECT_EQ(im.changes(e), (std::vector<Boite>{{0, 0, 32, 32}}));
+  im.octets[static_cast<std::size_t>(4 * 314 + 2)] = 7;
+  EXPECT_TRUE(im.changes(e).empty());
+
+  // Another size, or forgotten: everything again.
+  Image autre(40, 20);
+  EXPECT_EQ(autre.changes(e), (std::vector<Boite>{{0, 0, 40, 20}}));
+  e.oublie();
+  EXPECT_EQ(autre.changes(e), (std::vector<Boite>{{0, 0, 40, 20}}));
+  EXPECT_TRUE(e.changes(nullptr, 0, 0, 0).empty());
+  EXPECT_EQ(autre.changes(e), (std::vector<Boite>{{0, 0, 40, 20}}));
+}
 
 TEST(Onde, ToneOfTheAskedFrequencyAndLengthWithoutClicks) {
   struct Cas {

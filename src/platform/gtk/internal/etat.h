@@ -18,6 +18,7 @@
 #include "platform/gtk/internal/clavier.h"
 #include "platform/gtk/internal/gobjets.h"
 #include "platform/gtk/internal/son.h"
+#include "platform/gtk/internal/tuiles.h"
 #include "platform/gtk/systeme_gtk.h"
 #include "platform/internal/cairo.h"
 #include "platform/systeme.h"
@@ -37,7 +38,9 @@ struct Fenetre {
   GtkWidget* fixe = nullptr;    // GtkFixed: the drawing area, then the controls
   GtkWidget* dessin = nullptr;  // GtkDrawingArea over the whole window
   ObjetG<PangoLayout> legende;  // the caption's title, made when first drawn
+  int placelegende = -1;        // the width the title was last fitted to
   SurfacePtr image;             // the client area's pixels
+  Empreintes empreintes;        // what of the image the last paint changed
   bool asalir = true;           // the procedure is to paint before the next frame
   bool peinte = false;          // the image holds a paint of the procedure
   GtkWidget* menu = nullptr;    // the window menu, made at the first right click
@@ -107,7 +110,8 @@ struct SystemeGtk::Etat {
   bool stylepret = false;         // the screen-wide style sheet is in force
 
   // Announces the first complete paint of the main window on standard
-  // output when the environment asks (start-up measurements).
+  // output ("premiere-peinture MS") when TAVLO_ANNONCE_PEINTURE is set: the
+  // end-to-end tests wait for it, start-up measurements time it.
   bool annonce = false;
 
   internal::Fenetre* fenetre(Fen f) const;

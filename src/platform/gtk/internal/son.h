@@ -1,9 +1,10 @@
 // Internal to the GTK window system: beeps through the PulseAudio simple
-// API, played to their end before returning. The server is reached at the
-// first beep, not before (a game that never beeps never connects); a server
-// that cannot be reached is remembered, so that a silent game loses no time
-// at each beep. An open stream is closed after a while without beeps, so
-// that the sound device may sleep.
+// API, played to their end before returning. The library is opened and the
+// server reached at the first beep, not before (a game that never beeps
+// never loads it); a library or server that cannot be reached is
+// remembered, so that a silent game loses no time at each beep. An open
+// stream is closed after a while without beeps, so that the sound device
+// may sleep.
 #pragma once
 
 #include <cstdint>

@@ -1,0 +1,441 @@
+// The game on a real X server (a private Xvfb with openbox), played as a
+// person plays it: the sanitized executable started in a fresh folder,
+// clicked and typed at with xdotool, looked at in screenshots and with
+// xwininfo, heard through a PulseAudio null sink. Where to click and what
+// to expect come from the game's own start-up run headless (plan.h).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "plan.h"
+#include "support/bureau.h"
+#include "support/tons.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using jeutest::Plan;
+using jeutest::Vue;
+using tavlo::Point;
+using tavlotest::Capture;
+using tavlotest::Programme;
+using tavlotest::Ton;
+
+constexpr std::uint32_t NOIR = 0, BLANC = 0xFFFFFF, MAGENTA = 0xFF00FF, BULLE = 0xFFFFE1;
+const std::string TITRE = "TAVLO-demo117";
+
+// Command ids of the panel's buttons.
+enum : std::int16_t { QUITTE = 22, RETOUR = 23, AIDE = 24, SAUVE = 29, GR2 = 31, LANGUE = 36 };
+
+// The tones of a refused click or command, and of the celebration.
+const std::vector<std::pair<double, double>> REFUS = {{800, 5}, {1200, 5}};
+const std::vector<std::pair<double, double>> BRAVO = {{800, 80}, {1200, 35}, {1600, 35}};
+
+class Jeu : public tavlotest::Bureau {
+protected:
+  // The plan of grid 1 as the game starts without settings, made once.
+  static void SetUpTestSuite() {
+    const std::filesystem::path d =
+        std::filesystem::temp_directory_path() / ("tavlo-plan-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(d);
+    plan_ = new Plan(jeutest::planjeu(d));
+    std::filesystem::remove_all(d);
+  }
+  static void TearDownTestSuite() {
+    delete plan_;
+    plan_ = nullptr;
+  }
+  void SetUp() override {
+    tavlotest::Bureau::SetUp();
+    ASSERT_GT(p().nbcases(), 0);
+    std::filesystem::create_directories(partie());
+  }
+
+  static const Plan& p() { return *plan_; }
+  // The game's folder: its current directory, where its settings file goes.
+  std::filesystem::path partie() const { return dossier() / "partie"; }
+
+  // Starts the game in its folder and waits for the first complete paint
+  // of its main window.
+  Programme joue() {
+    std::vector<std::string> e = env();
+    e.push_back("TAVLO_ANNONCE_PEINTURE=1");
+    Programme j({"sh", "-c", "cd '" + partie().string() + "' && exec '" TAVLO_JEU "'"}, e,
+                chemin("erreurs-jeu-" + std::to_string(++parties_) + ".log"));
+    EXPECT_TRUE(j.attends("premiere-peinture", 30s)) << j.erreurs();
+    principale_ = fenetre(TITRE);
+    EXPECT_NE(principale_, 0u);
+    return j;
+  }
+  std::string id() const { return std::to_string(principale_); }
+
+  // Clicks, in one go, at screen points.
+  void clics(const std::vector<Point>& points) {
+    std::string c = "xdotool";
+    for (const Point& q : points) c += " mousemove " + std::to_string(q.x) + " " + std::to_string(q.y) + " click 1";
+    x(c);
+  }
+  void clic(Point ecran) { clics({ecran}); }
+  Point bouton(std::int16_t id) const { return p().debut.ecran(p().debut.boutons.at(id)); }
+  Point cellule(std::int16_t i) const { return p().debut.ecran(p().centres[static_cast<std::size_t>(i)]); }
+  Point chiffre(std::int16_t n) const { return p().debut.ecran(p().palette[n]); }
+  // Types keys into the main window.
+  void tape(const std::string& touches) { x("xdotool windowactivate --sync " + id() + " key " + touches); }
+
+  // Whether the pixels near a screen point show colour c, within a few
+  // tries while the game repaints.
+  bool montre(Point ecran, std::uint32_t c, std::chrono::milliseconds delai = 5s) const {
+    const auto fin = tavlotest::Horloge::now() + delai;
+    do {
+      if (pres(Capture(capture()), ecran, c)) return true;
+      std::this_thread::sleep_for(100ms);
+    } while (tavlotest::Horloge::now() < fin);
+    return false;
+  }
+  static bool pres(const Capture& c, Point ecran, std::uint32_t couleur) {
+    for (int y = ecran.y - 8; y <= ecran.y + 8; ++y)
+      for (int x = ecran.x - 8; x <= ecran.x + 8; ++x)
+        if (c.px(x, y) == couleur) return true;
+    return false;
+  }
+
+  // The open message boxes of the game (their caption is the game's title
+  // too), waiting up to the delay for at least one.
+  std::vector<unsigned long> boites(std::chrono::milliseconds delai = 10s) const {
+    const auto fin = tavlotest::Horloge::now() + delai;
+    std::vector<unsigned long> r;
+    do {
+      std::istringstream ids(x("xdotool search --onlyvisible --name '^" + TITRE + "$'").sortie);
+      for (unsigned long w; ids >> w;)
+        if (w != principale_) r.push_back(w);
+      if (!r.empty()) break;
+      std::this_thread::sleep_for(50ms);
+    } while (tavlotest::Horloge::now() < fin);
+    return r;
+  }
+  // Answers the open box with keys; false when there is none.
+  bool repond(const std::string& touches) {
+    const std::vector<unsigned long> b = boites();
+    if (b.size() != 1) return false;
+    const std::string w = std::to_string(b.front());
+    x("xdotool windowactivate --sync " + w + " key " + touches);
+    // Gone once answered.
+    const auto fin = tavlotest::Horloge::now() + 5s;
+    while (x("xwininfo -id " + w).sortie.find("IsViewable") != std::string::npos && tavlotest::Horloge::now() < fin)
+      std::this_thread::sleep_for(50ms);
+    return true;
+  }
+
+  // The tones the game plays while action runs, recorded from the null
+  // sink; waits for at least attendus of them, then a moment for more.
+  std::vector<Ton> ecoute(const std::function<void()>& action, std::size_t attendus) {
+    const std::string brut = chemin("son-" + std::to_string(++enregistrements_) + ".raw");
+    std::ofstream(brut).close();
+    Programme enregistreur = lance({"sh", "-c",
+                                    "exec parec -d nullsink.monitor --format=s16le --rate=44100 --channels=1"
+                                    " --raw --latency-msec=20 > '" + brut + "'"});
+    std::this_thread::sleep_for(300ms);
+    action();
+    const auto fin = tavlotest::Horloge::now() + 10s;
+    while (tavlotest::tons(tavlotest::echantillons(brut), 44100).size() < attendus &&
+           tavlotest::Horloge::now() < fin)
+      std::this_thread::sleep_for(100ms);
+    std::this_thread::sleep_for(500ms);
+    enregistreur.arrete();
+    return tavlotest::tons(tavlotest::echantillons(brut), 44100);
+  }
+  static void entend(const std::vector<Ton>& t, const std::vector<std::pair<double, double>>& attendus) {
+    ASSERT_EQ(t.size(), attendus.size()) << ::testing::PrintToString(t);
+    for (std::size_t k = 0; k < t.size(); ++k) {
+      EXPECT_NEAR(t[k].frequence, attendus[k].first, attendus[k].first * 0.02) << ::testing::PrintToString(t);
+      // Whole periods of the tone; its fades may hide one at each end.
+      EXPECT_NEAR(t[k].duree, attendus[k].second, 2.6) << ::testing::PrintToString(t);
+    }
+  }
+
+  // Closes through the panel's "X" and its question answered Yes by keys:
+  // No is the default, Yes the button after it.
+  void ferme(Programme& j) {
+    clic(bouton(QUITTE));
+    ASSERT_TRUE(repond("Tab Return"));
+    EXPECT_EQ(j.termine(), 0) << j.erreurs();
+  }
+
+  // The window on screen against the view: the outer rectangle at its
+  // place, the X shape's extents, and every pixel: the desktop's black
+  // outside the outline, the game's painting inside it, except where the
+  // window system draws (the caption strip, the controls and the shadows
+  // GTK draws round its buttons). Within a few tries while the X server
+  // repaints; the first few pixels that disagree, in window coordinates.
+  std::vector<std::string> ecarts(const Vue& v) const {
+    std::ostringstream g, e;
+    g << "-geometry " << v.cadre.largeur << "x" << v.cadre.hauteur << "+" << v.cadre.x << "+" << v.cadre.y;
+    const tavlo::Rect b = v.forme.boite();
+    if (v.formee) e << "shape extents:  " << b.droite - b.gauche << "x" << b.bas - b.haut << "+" << b.gauche << "+" << b.haut;
+    else e << "No window shape defined";
+    std::vector<std::string> r;
+    for (int essai = 0; essai < 30; ++essai, std::this_thread::sleep_for(100ms)) {
+      r.clear();
+      const std::string info = x("xwininfo -shape -id " + id()).sortie;
+      if (info.find(g.str()) == std::string::npos || info.find(e.str()) == std::string::npos) {
+        r.push_back(info);
+        continue;
+      }
+      Capture c(capture());
+      for (int y = 0; y < v.cadre.hauteur; ++y)
+        for (int x = 0; x < v.cadre.largeur; ++x) {
+          const std::uint32_t vu = c.px(v.cadre.x + x, v.cadre.y + y);
+          const int cx = x - v.bx, cy = y - v.by;
+          const bool client = cx >= 0 && cy >= 0 && cx < v.client.cx && cy < v.client.cy;
+          bool juste = true;
+          if (v.formee && !v.forme.contient(x, y)) juste = vu == NOIR;
+          else if (client && !v.prescontrole(cx, cy, 0)) juste = vu == v.pixel(cx, cy);
+          if (!juste && r.size() < 10) {
+            std::ostringstream s;
+            s << x << "," << y << std::hex << " shows " << vu << " not " << (client ? v.pixel(cx, cy) : NOIR);
+            r.push_back(s.str());
+          }
+        }
+      if (r.empty()) break;
+    }
+    return r;
+  }
+
+  unsigned long principale_ = 0;
+
+private:
+  static Plan* plan_;
+  int parties_ = 0, enregistrements_ = 0;
+};
+
+Plan* Jeu::plan_ = nullptr;
+
+std::int16_t pos(std::size_t i) { return static_cast<std::int16_t>(i); }
+
+// The width of a text's ink in a font of that pixel size.
+double largeurencre(const char* texte, const char* famille, double taille) {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+  cairo_t* cr = cairo_create(s);
+  cairo_select_font_face(cr, famille, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(cr, taille);
+  cairo_text_extents_t e;
+  cairo_text_extents(cr, texte, &e);
+  cairo_destroy(cr);
+  cairo_surface_destroy(s);
+  return e.width;
+}
+
+// One event of xev's report on the root window's children: its kind
+// ("Map", "Configure"...), the window, and the rest of the event.
+struct Evenement {
+  std::string genre, fenetre, details;
+};
+std::vector<Evenement> evenements(const std::vector<std::string>& lignes) {
+  std::vector<Evenement> r;
+  for (std::size_t k = 0; k + 1 < lignes.size(); ++k) {
+    const std::size_t fin = lignes[k].find("Notify event");
+    const std::size_t w = lignes[k + 1].find("window 0x");
+    if (fin == std::string::npos || w == std::string::npos) continue;
+    const std::size_t apres = lignes[k + 1].find_first_of(",) ", w + 7);
+    std::string details = apres == std::string::npos ? "" : lignes[k + 1].substr(apres);
+    if (k + 2 < lignes.size()) details += " " + lignes[k + 2];
+    r.push_back({lignes[k].substr(0, fin), lignes[k + 1].substr(w + 7, apres - w - 7), details});
+  }
+  return r;
+}
+
+TEST_F(Jeu, TheTitleWindowFirstThenTheGridsShapeThePagesWithoutOneAndBack) {
+  // Every window the game maps on the desktop, in order.
+  Programme xev = lance({"stdbuf", "-oL", "xev", "-root", "-event", "substructure"});
+  std::this_thread::sleep_for(300ms);
+  Programme j = joue();
+  std::this_thread::sleep_for(300ms);
+  const std::vector<Evenement> ev = evenements(xev.recueille(200ms));
+  // The title window, an override-redirect popup of 400 x 150 at
+  // (60 + 180, 60 + 180), is the first window mapped, before the main
+  // window's frame, and is gone by the first paint.
+  std::string titre;
+  for (std::size_t k = 0; k < ev.size() && titre.empty(); ++k)
+    if (ev[k].genre == "Configure" && ev[k].details.find("(240,240), width 400, height 150") != std::string::npos &&
+        ev[k].details.find("override YES") != std::string::npos)
+      titre = ev[k].fenetre;
+  ASSERT_FALSE(titre.empty());
+  const auto carte = std::find_if(ev.begin(), ev.end(), [](const Evenement& e) { return e.genre == "Map"; });
+  ASSERT_NE(carte, ev.end());
+  EXPECT_EQ(carte->fenetre, titre) << "the first window mapped";
+  EXPECT_NE(x("xwininfo -id " + titre).sortie.find("IsUnMapped"), std::string::npos);
+
+  // The main window at (60, 60), shaped like the grid, pixel for pixel.
+  const Plan& q = p();
+  EXPECT_EQ(q.debut.cadre.x, 60);
+  EXPECT_EQ(q.debut.cadre.y, 60);
+  EXPECT_TRUE(q.debut.formee);
+  EXPECT_EQ(ecarts(q.debut), std::vector<std::string>{});
+  // The caption strip's title shows whole in the part of the strip the
+  // shape keeps: its white pixels stay clear of both ends.
+  {
+    Capture c(capture());
+    const Vue& v = q.debut;
+    const tavlo::Rect bande = tavlo::Region(v.forme).coupe(tavlo::Region::rectangle(0, 0, v.cadre.largeur, v.by)).boite();
+    int blancs = 0, gauche = v.cadre.largeur, droite = 0;
+    for (int y = 0; y < v.by; ++y)
+      for (int x = 0; x < v.cadre.largeur; ++x)
+        if (c.px(v.cadre.x + x, v.cadre.y + y) == BLANC) {
+          ++blancs;
+          gauche = std::min(gauche, x);
+          droite = std::max(droite, x);
+        }
+    EXPECT_GT(blancs, 100);
+    EXPECT_GE(gauche, bande.gauche + 2);
+    EXPECT_LT(droite, bande.droite - 2);
+  }
+
+  // The tooltip of "FR/EN", at the pointer + (25, 0), holds its whole text,
+  // "Langue" in the labels' 10-pixel Liberation Sans (not "La..." cut to a
+  // label too narrow for it): the dark pixels in it span about its width.
+  {
+    const Point p = bouton(LANGUE);
+    x("xdotool mousemove " + std::to_string(p.x) + " " + std::to_string(p.y));
+    const int gauche = p.x + 25, haut = p.y;  // the popup; its label at (1, 1), 18 high
+    ASSERT_TRUE(montre({gauche + 10, haut + 9}, BULLE));
+    Capture c(capture());
+    auto sombre = [](std::uint32_t v) { return (v >> 16) < 0x80 && ((v >> 8) & 0xFF) < 0x80 && (v & 0xFF) < 0x80; };
+    int droite = 0, premier = 0, dernier = 0;
+    for (int x = gauche + 3; x < gauche + 300 && droite == 0; ++x) {
+      if (c.px(x, haut + 3) == NOIR && c.px(x, haut + 16) == NOIR) droite = x;  // the label's border
+      for (int y = haut + 4; y < haut + 16 && droite == 0; ++y)
+        if (sombre(c.px(x, y))) dernier = x, premier = premier ? premier : x;
+    }
+    EXPECT_NEAR(dernier - premier + 1, largeurencre("Langue", "Liberation Sans", 10), 3);
+    EXPECT_LT(dernier, droite - 2);
+  }
+
+  // "?": the page-sized window without a shape; "R": the grid's shape again.
+  clic(bouton(AIDE));
+  EXPECT_FALSE(q.pages.formee);
+  EXPECT_EQ(ecarts(q.pages), std::vector<std::string>{});
+  clic(q.pages.ecran(q.pages.boutons.at(RETOUR)));
+  EXPECT_EQ(ecarts(q.retour), std::vector<std::string>{});
+  ferme(j);
+}
+
+TEST_F(Jeu, ChoosesByKeyAndByPalettePlacesInThePlayersColourRefusesWithTwoTones) {
+  ASSERT_TRUE(son());
+  const Plan& q = p();
+  // Two empty cells and their solutions, and an empty cell with a value
+  // its givens already forbid.
+  std::vector<std::int16_t> vides;
+  std::int16_t refusee = 0, interdit = 0;
+  for (std::size_t i = 1; i < q.centres.size(); ++i) {
+    if (q.valeurs[i] != 0) continue;
+    vides.push_back(pos(i));
+    for (std::int16_t n = 1; n <= 6 && refusee == 0; ++n)
+      if (!(q.permis[i] & (1u << (n - 1)))) refusee = pos(i), interdit = n;
+  }
+  std::erase(vides, refusee);
+  ASSERT_GE(vides.size(), 2u);
+  ASSERT_NE(refusee, 0);
+  const std::int16_t a = vides[0], b = vides[1];
+  const std::int16_t va = q.solution[static_cast<std::size_t>(a)], vb = q.solution[static_cast<std::size_t>(b)];
+  ASSERT_NE(va, 1) << "the number selected at start";
+
+  Programme j = joue();
+  EXPECT_FALSE(montre(cellule(a), MAGENTA, 0ms));
+  // A digit key selects (polled at the stopwatch's next tick); the click places.
+  tape(std::to_string(va));
+  EXPECT_TRUE(montre(chiffre(va), MAGENTA));
+  clic(cellule(a));
+  EXPECT_TRUE(montre(cellule(a), MAGENTA));
+  // The palette selects.
+  clic(chiffre(vb));
+  clic(cellule(b));
+  EXPECT_TRUE(montre(cellule(b), MAGENTA));
+
+  // A value the neighbours hold: two tones, and the cell stays empty.
+  clic(chiffre(interdit));
+  entend(ecoute([&] { clic(cellule(refusee)); }, 2), REFUS);
+  EXPECT_FALSE(montre(cellule(refusee), MAGENTA, 0ms));
+  EXPECT_TRUE(montre(cellule(a), MAGENTA, 0ms));
+  ferme(j);
+}
+
+TEST_F(Jeu, SavesByKeysRefusesACommandMeanwhileAndRestartsOnTheSameGame) {
+  ASSERT_TRUE(son());
+  const Plan& q = p();
+  std::int16_t i = 0;
+  for (std::size_t k = 1; k < q.centres.size() && i == 0; ++k)
+    if (q.valeurs[k] == 0) i = pos(k);
+  const std::int16_t v = q.solution[static_cast<std::size_t>(i)];
+
+  Programme j = joue();
+  clic(chiffre(v));
+  clic(cellule(i));
+  ASSERT_TRUE(montre(cellule(i), MAGENTA));
+
+  // "S" asks; "Gr2" clicked while it is open beeps twice and is lost.
+  clic(bouton(SAUVE));
+  ASSERT_EQ(boites().size(), 1u);
+  entend(ecoute([&] { clic(bouton(GR2)); }, 2), REFUS);
+  EXPECT_EQ(boites().size(), 1u);
+  // Yes, the default, by Return: the settings file holds the game.
+  ASSERT_TRUE(repond("Return"));
+  const std::filesystem::path fichier = partie() / (TITRE + ".TXT");
+  for (int essai = 0; essai < 50 && !std::filesystem::exists(fichier); ++essai) std::this_thread::sleep_for(100ms);
+  ASSERT_TRUE(std::filesystem::exists(fichier));
+  {
+    const Plan lu = jeutest::planjeu(partie());
+    ASSERT_EQ(lu.nbcases(), q.nbcases()) << "grid 1 still";
+    EXPECT_EQ(lu.valeurs[static_cast<std::size_t>(i)], v);
+  }
+  EXPECT_TRUE(montre(cellule(i), MAGENTA, 0ms)) << "grid 1 still";
+
+  // The close question: No keeps the game, Yes ends it.
+  clic(bouton(QUITTE));
+  ASSERT_TRUE(repond("Escape"));
+  EXPECT_EQ(j.termine(200ms), -1);
+  EXPECT_TRUE(montre(cellule(i), MAGENTA));
+  ferme(j);
+
+  // Started again, the same game.
+  Programme encore = joue();
+  EXPECT_TRUE(montre(cellule(i), MAGENTA));
+  ferme(encore);
+}
+
+TEST_F(Jeu, CompletingGridOneByClicksBeepsCongratulatesAndAsksToSave) {
+  ASSERT_TRUE(son());
+  const Plan& q = p();
+  // Every empty cell, number by number: the palette, then the cells.
+  std::vector<Point> tous;
+  Point derniere;
+  for (std::int16_t n = 1; n <= 6; ++n) {
+    std::vector<Point> c;
+    for (std::size_t k = 1; k < q.centres.size(); ++k)
+      if (q.valeurs[k] == 0 && q.solution[k] == n) c.push_back(cellule(pos(k)));
+    if (c.empty()) continue;
+    tous.push_back(chiffre(n));
+    tous.insert(tous.end(), c.begin(), c.end());
+    derniere = c.back();
+  }
+  const Point fin = tous.back();
+  tous.pop_back();
+
+  Programme j = joue();
+  clics(tous);
+  ASSERT_TRUE(montre(tous.back(), MAGENTA));
+  EXPECT_TRUE(boites(0ms).empty());
+  // The last cell: three tones, then the congratulation, then the question.
+  entend(ecoute([&] { clic(fin); }, 3), BRAVO);
+  EXPECT_TRUE(montre(derniere, MAGENTA, 0ms));
+  ASSERT_TRUE(repond("Return"));
+  ASSERT_TRUE(repond("Return"));
+  // The question was the save question: Yes saved the solved grid.
+  const std::filesystem::path fichier = partie() / (TITRE + ".TXT");
+  for (int essai = 0; essai < 50 && !std::filesystem::exists(fichier); ++essai) std::this_thread::sleep_for(100ms);
+  const Plan lu = jeutest::planjeu(partie());
+  EXPECT_EQ(lu.valeurs, q.solution);
+  ferme(j);
+}
+
+}  // namespace
