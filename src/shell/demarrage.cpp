@@ -171,6 +171,9 @@ bool demarre(int argc, char** argv, bool renomme) {
   panneau().creepanneau(f, Montrer::montre);
   creecurseurs();
   p.pret = true;
+  // The stopwatch label shows the time from the first frame on, not only
+  // from the timer's first tick.
+  etiquettechrono();
   return true;
 }
 

@@ -66,6 +66,9 @@ void peint(Fen f, Contexte& ctx) {
   }
   p.ecran.hdc = &ctx;
   p.grille.hdc = &ctx;
+  // The help pages draw at 100 dpi; the grid is laid out at the screen's,
+  // or the window would come back from the pages a few pixels larger.
+  if (etataffichage.modeaff != MODE_PAGES) p.grille.setdpi(p.ecran.dpix(), p.ecran.dpiy());
   Cadrage& c = cadrage();
   if (!j.dispositionok) {
     c.rafraichit(f, p.grille);

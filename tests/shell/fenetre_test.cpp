@@ -81,6 +81,8 @@ TEST_F(Partie, StartsHiddenBehindTheTitleWindowThenTakesTheGridsShape) {
   EXPECT_EQ(r.boite().gauche, c.bx + 20);
   EXPECT_LE(r.boite().droite, c.bx + Cadrage::X0 + c.L + c.R);
 
+  // The stopwatch label shows from the first frame.
+  EXPECT_EQ(s.controle(panneau().chrono)->texte, "   0s");
   // Defaults with no settings file: grid 1, cell size 40, French.
   EXPECT_EQ(reglages().grillecour, 1);
   EXPECT_EQ(jeu().grille.taille(), 40);
@@ -308,6 +310,8 @@ TEST_F(Partie, HelpPagesSetTheGameAsideAndGiveItBack) {
   const std::int16_t v = solution()[static_cast<std::size_t>(i)];
   place(i, v);
   const std::int32_t avant = chronos()[1].secondes();
+  const Cadre cadreavant = s.fenetre(f)->cadre;
+  const Region formeavant = *s.fenetre(f)->forme;
   bouton(24);
   const auto* w = s.fenetre(f);
   const Cadrage& c = cadrage();
@@ -334,7 +338,10 @@ TEST_F(Partie, HelpPagesSetTheGameAsideAndGiveItBack) {
   EXPECT_EQ(etataffichage.modeaff, MODE_JEU);
   EXPECT_EQ(jeu().grille.valeur(i), v);
   EXPECT_TRUE(jeu().historique.peutannuler());
-  EXPECT_TRUE(s.fenetre(f)->forme.has_value());
+  // The same window and outline as before the pages.
+  EXPECT_EQ(s.fenetre(f)->cadre, cadreavant);
+  ASSERT_TRUE(s.fenetre(f)->forme.has_value());
+  EXPECT_EQ(*s.fenetre(f)->forme, formeavant);
   s.avance(3000);
   EXPECT_EQ(chronos()[1].secondes(), avant + 3);
 }

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,17 @@
 #include "shell/jeu.h"
 #include "shell/panneau.h"
 #include "support/programme.h"
+
+namespace tavlo {
+// Readable failures for the window double's values.
+inline void PrintTo(const Cadre& c, std::ostream* os) {
+  *os << c.x << "," << c.y << " " << c.largeur << "x" << c.hauteur;
+}
+inline void PrintTo(const Region& r, std::ostream* os) {
+  const Rect b = r.boite();
+  *os << r.aire() << " px in " << b.gauche << "," << b.haut << "-" << b.droite << "," << b.bas;
+}
+}  // namespace tavlo
 
 namespace shelltest {
 

@@ -163,10 +163,14 @@ void SystemeGtk::montre(Fen f, Montrer m) {
     case Montrer::minimise:
       affiche(*e_, *w, false);
       gtk_window_iconify(fen(*w));
+      // Minimised from now on for whoever asks, not only once the window
+      // manager's answer comes back: the game holds its stopwatch at once.
+      w->iconique = true;
       break;
     case Montrer::restaure:
       affiche(*e_, *w, false);
       gtk_window_deiconify(fen(*w));
+      w->iconique = false;
       gtk_window_present(fen(*w));
       break;
   }
