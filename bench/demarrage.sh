@@ -17,10 +17,9 @@
 #                      end-to-end tests' tests/jeu/plan.h finds cells this way)
 #   CALME=MS           how long a window must stay unchanged for its last
 #                      drawing to count as the end of the first paint: 300 by
-#                      default, which takes in the game's stopwatch label
-#                      getting its first text at the first tick of its 200-ms
-#                      timer, some 140 ms after the first frame; CALME=100
-#                      measures the first frame alone
+#                      default, long enough for anything a program draws just
+#                      after its first frame (the game's stopwatch label is
+#                      already in that frame)
 #   SOLO_CLIC="X Y"    the client point of an empty cell of sgt-solo's 3x3#1 (its top-left
 #                      one by default), clicked then given the key 5
 set -euo pipefail
