@@ -116,6 +116,31 @@ TEST_F(Page, ChaquePageMontreSonImageSesTextesEtSonNumero) {
   }
 }
 
+TEST_F(Page, LesBoutonsDesPagesNeCachentRien) {
+  // R, < and > sit over the page (client rectangles of the panel): what is
+  // under them, with a little room around, is plain page or plain frame.
+  struct Bouton {
+    const char* nom;
+    int x, y;
+    bool (*montre)(std::int16_t);
+  };
+  const Bouton boutons[] = {
+      {"R", 30, 490, [](std::int16_t) { return true; }},
+      {"<", 30, 530, [](std::int16_t n) { return n > 1; }},
+      {">", 730, 530, [](std::int16_t n) { return n < 9; }},
+  };
+  Pages pages(imagespages());
+  for (std::int16_t n = 1; n <= 9; ++n) {
+    pages.dessine(n, c);
+    for (const Bouton& b : boutons) {
+      if (!b.montre(n)) continue;
+      const Couleur fond = px(b.x - 4, b.y - 4);
+      const int pareils = compte(b.x - 4, b.y - 4, b.x + 33, b.y + 33, fond, 0);
+      EXPECT_EQ(pareils, 38 * 38) << "page " << n << ", button " << b.nom;
+    }
+  }
+}
+
 TEST_F(Page, SansSonImageLaPageGardeSesTextes) {
   // A table without picture 4: the page is cyan under its texts, and the
   // picture is tried again at the next showing.

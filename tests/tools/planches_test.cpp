@@ -110,5 +110,21 @@ TEST(Planches, LesNeufImagesRelues) {
   }
 }
 
+// Nothing of a picture spills into the two text frames: their borders and
+// insides are as a blank page has them.
+TEST(Planches, LesCadresRestentEntiers) {
+  const std::vector<Couleur> vierge = Planche().pixels();
+  for (int n = 1; n <= NBPLANCHES; ++n) {
+    const std::vector<Couleur> page = dessine(n);
+    int autres = 0;
+    for (std::int32_t y = 50; y < 592; ++y)
+      for (std::int32_t x = 428; x < 792; ++x) {
+        const auto k = static_cast<std::size_t>(y * LARGEUR + x);
+        autres += page[k] != vierge[k] ? 1 : 0;
+      }
+    EXPECT_EQ(autres, 0) << "page " << n;
+  }
+}
+
 }  // namespace
 }  // namespace tavlo::planches

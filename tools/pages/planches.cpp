@@ -1,6 +1,8 @@
 // The nine help pictures. Each leaves the right-hand side to the two text
-// frames (French above, English below) and the top right corner to the page
-// number; the texts themselves are not in the pictures (data/pages).
+// frames (French above, English below), the top right corner to the page
+// number, and the bottom left corner (x up to 64, y 486 to 564) to the
+// buttons R and <, which the window puts over the page; the texts themselves
+// are not in the pictures (data/pages).
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -121,9 +123,26 @@ void page2(Planche& p) {
   v.joue = [](Grille& g) { remplit(g, [](std::int16_t i) { return i % 3 == 0; }); };
   v.dessus = [](AffichageGrille& a, Canevas&) {
     Grille& g = a.grille;
-    // A complete group, and a partial one on the edge of the hole.
+    // A complete group, and a partial one on the edge of the hole: the
+    // partial group nearest the middle of the cells, which the hole is.
     jalon(a, g.xdegroupe(5), g.ydegroupe(5), ROUGE);
-    jalon(a, g.xdegroupe(g.nbhexas() + 3), g.ydegroupe(g.nbhexas() + 3), ORANGE);
+    long mx = 0, my = 0;
+    for (std::int16_t i = 1; i <= g.nbcases(); ++i) {
+      mx += g.xdecase(i);
+      my += g.ydecase(i);
+    }
+    mx /= g.nbcases();
+    my /= g.nbcases();
+    std::int16_t bord = 0;
+    long distance = 0;
+    for (std::int16_t n = g.nbhexas() + 1; n <= g.nbgroupes(); ++n) {
+      const long dx = g.xdegroupe(n) - mx, dy = g.ydegroupe(n) - my;
+      if (bord == 0 || dx * dx + dy * dy < distance) {
+        bord = n;
+        distance = dx * dx + dy * dy;
+      }
+    }
+    jalon(a, g.xdegroupe(bord), g.ydegroupe(bord), ORANGE);
   };
   grille(p, v, {12, 40});
 
@@ -131,14 +150,14 @@ void page2(Planche& p) {
   complet.definition = UNGROUPE;
   complet.tca = 50;
   complet.dessus = [](AffichageGrille& a, Canevas&) { jalon(a, 0, 0, ROUGE); };
-  const Point o = grille(p, complet, {20, 420});
-  pointeur(p.contexte(), POINTEUR_GROUPE, {o.x + 130, o.y}, 2);
+  const Point o = grille(p, complet, {70, 420});
+  pointeur(p.contexte(), POINTEUR_GROUPE, {o.x + 112, o.y}, 2);
 
   Vue partiel;
   partiel.definition = QUATRECASES;
   partiel.tca = 50;
   partiel.dessus = [](AffichageGrille& a, Canevas&) { jalon(a, 0, 0, ORANGE); };
-  grille(p, partiel, {250, 420});
+  grille(p, partiel, {284, 420});
 }
 
 void page3(Planche& p) {
@@ -160,9 +179,9 @@ void page3(Planche& p) {
   // The pointers: the number a click places, and the eraser, which the
   // "0" button selects.
   for (int k = 1; k <= 6; ++k) pointeur(c, k, {24 + 66 * (k - 1), 350}, 2);
-  bouton(c, {40, 460, 100, 500}, "0", 2);
-  flechetrait(c, {120, 480}, {180, 480}, NOIR, 3);
-  pointeur(c, POINTEUR_GOMME, {230, 480}, 2);
+  bouton(c, {90, 460, 150, 500}, "0", 2);
+  flechetrait(c, {170, 480}, {230, 480}, NOIR, 3);
+  pointeur(c, POINTEUR_GOMME, {280, 480}, 2);
 }
 
 // A scene of page 4: the grid before and after, an arrow between.
@@ -173,12 +192,12 @@ void scene(Planche& p, std::int32_t y, const std::function<void(Grille&)>& avant
   Vue v;
   v.definition = DEUXGROUPES;
   v.joue = avant;
-  const Point a = grille(p, v, {10, y});
+  const Point a = grille(p, v, {52, y});
   v.joue = apres;
   if (rouge != 0)
     v.dessous = [rouge](AffichageGrille& g, Canevas& c) { teinte(g, c, rouge, ROUGEPALE); };
-  const Point b = grille(p, v, {240, y});
-  flechetrait(p.contexte(), {180, y + 62}, {228, y + 62}, NOIR, 3);
+  const Point b = grille(p, v, {266, y});
+  flechetrait(p.contexte(), {212, y + 62}, {260, y + 62}, NOIR, 3);
   if (sur) sur(p.contexte(), a);
   if (surapres) surapres(p.contexte(), b);
 }
@@ -249,22 +268,22 @@ void page5(Planche& p) {
       }
     }
   };
-  rangee(330, Grille::TOUTES, Grille::TOUTES & ~(1 << 3));
-  rangee(460, 1 << 1, (1 << 1) | (1 << 4));
+  rangee(290, Grille::TOUTES, Grille::TOUTES & ~(1 << 3));
+  rangee(405, 1 << 1, (1 << 1) | (1 << 4));
 }
 
 void page6(Planche& p) {
   EtatPanneau e;
-  panneau(p, e, {-20, 40});
+  panneau(p, e, {40, 40});
   Contexte& c = p.contexte();
-  bouton(c, {110, 60, 155, 120}, "<", 3);
-  bouton(c, {165, 60, 210, 120}, ">", 3);
-  bouton(c, {110, 200, 170, 260}, "F", 3);
-  bouton(c, {110, 330, 170, 390}, "S", 3);
+  bouton(c, {150, 50, 195, 110}, "<", 3);
+  bouton(c, {205, 50, 250, 110}, ">", 3);
+  bouton(c, {150, 140, 210, 200}, "F", 3);
+  bouton(c, {150, 230, 210, 290}, "S", 3);
 
   Vue v{"1251-1"};
   v.joue = [](Grille& g) { remplit(g, [](std::int16_t i) { return i % 4 == 1; }); };
-  grille(p, v, {190, 300});
+  grille(p, v, {192, 300});
 }
 
 void page7(Planche& p) {
@@ -278,7 +297,7 @@ void page7(Planche& p) {
       {"1443-22", "Gr2", "Niv.2", {230, 54, 388, 200}},
       {"2037-1", "Gr3", "Niv.3", {20, 224, 195, 414}},
       {"1920-5", "Gr4", "Niv.5", {250, 248, 393, 482}},
-      {"1932-34", "Gr5", "Niv.6", {10, 494, 288, 589}},
+      {"1932-34", "Gr5", "Niv.6", {75, 494, 353, 589}},
   };
   for (const Vignette& k : vignettes) {
     Vue v{k.id};
@@ -339,7 +358,7 @@ void page9(Planche& p) {
   EtatPanneau e;
   morceaupanneau(p, e, 0, 59, {-40, 20}, 2);
   morceaupanneau(p, e, 181, 248, {-40, 170}, 2);
-  morceaupanneau(p, e, 370, 490, {-40, 340}, 2);
+  morceaupanneau(p, e, 370, 490, {30, 330}, 2);
 
   // The title window, at three quarters of its size.
   Contexte& c = p.contexte();
@@ -354,9 +373,9 @@ void page9(Planche& p) {
   bouton(c, {230, 190, 290, 250}, ">", 2);
   bouton(c, {310, 190, 370, 250}, "R", 2);
   // The tooltip of "FR/EN", in either language.
-  pointeur(c, POINTEUR_FLECHE, {150, 300}, 2);
-  bulle(c, {200, 300}, "Langue");
-  bulle(c, {200, 350}, "Language");
+  pointeur(c, POINTEUR_FLECHE, {200, 290}, 2);
+  bulle(c, {250, 290}, "Langue");
+  bulle(c, {250, 340}, "Language");
 }
 
 }  // namespace
