@@ -61,6 +61,8 @@ protected:
   Programme joue() {
     std::vector<std::string> e = env();
     e.push_back("TAVLO_ANNONCE_PEINTURE=1");
+    // A French desktop: a first start speaks French.
+    for (const char* v : {"LC_ALL=", "LC_MESSAGES=", "LANG=fr_FR.UTF-8"}) e.push_back(v);
     Programme j({"sh", "-c", "cd '" + partie().string() + "' && exec '" TAVLO_JEU "'"}, e,
                 chemin("erreurs-jeu-" + std::to_string(++parties_) + ".log"));
     EXPECT_TRUE(j.attends("premiere-peinture", 30s)) << j.erreurs();

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
+#include <iterator>
 #include <fstream>
 #include <sstream>
 
 #include "partie.h"
+#include "platform/fichier.h"
 #include "settings/messages.h"
 #include "shell/cadrage.h"
 #include "shell/choix.h"
@@ -419,6 +422,41 @@ TEST_F(Partie, PlaysGridOneToTheEndAndSavesItThroughMessagesOnly) {
   demarre();
   for (std::int16_t i = 1; i <= jeu().grille.nbcases(); ++i)
     EXPECT_EQ(jeu().grille.valeur(i), sol[static_cast<std::size_t>(i)]) << i;
+}
+
+// S whose file cannot be written: a warning naming the data folder, which
+// speaks of a previous save only once there is one, and that save intact.
+TEST_F(Partie, ASaveThatFailsSaysWhereInAWarningAndKeepsThePreviousSave) {
+  demarre();
+  const std::string dossier = std::filesystem::current_path().string();
+  const auto sauve = [&](bool reussit) {
+    avantremplacement = [reussit](const char*) { return reussit; };
+    s.repond(REPONSE_OUI);
+    if (!reussit) s.repond(REPONSE_OK);
+    const std::size_t avant = s.boites().size();
+    bouton(29);
+    avantremplacement = nullptr;
+    EXPECT_EQ(s.reponsesrestantes(), 0u);
+    EXPECT_EQ(s.boites().size(), avant + (reussit ? 1 : 2));
+    return s.boites().back();
+  };
+  Chaine attendu;
+  SystemeEssai::Boite b = sauve(false);
+  EXPECT_EQ(b.style, BOITE_OK | ICONE_EXCLAMATION | BOITE_SYSTEME);
+  EXPECT_EQ(b.texte, texteechec(attendu, dossier.c_str(), false).texte());
+  EXPECT_FALSE(std::filesystem::exists("TAVLO-demo117.TXT"));
+
+  sauve(true);
+  std::ifstream lu("TAVLO-demo117.TXT", std::ios::binary);
+  const std::string premier{std::istreambuf_iterator<char>(lu), std::istreambuf_iterator<char>()};
+  ASSERT_FALSE(premier.empty());
+  reglages().anglais = true;
+  chronos()[1].ajoutesec(60);
+  b = sauve(false);
+  EXPECT_EQ(b.style, BOITE_OK | ICONE_EXCLAMATION | BOITE_SYSTEME);
+  EXPECT_EQ(b.texte, texteechec(attendu, dossier.c_str(), true).texte());
+  std::ifstream relu("TAVLO-demo117.TXT", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(relu), std::istreambuf_iterator<char>()), premier);
 }
 
 
