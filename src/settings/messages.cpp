@@ -135,6 +135,24 @@ Chaine& textemessage(Chaine& cible, std::int16_t n, const char* a, const char* b
   return cible;
 }
 
+Chaine& texteversion(Chaine& cible) {
+  cible.affecte3(texteentier(vermaj), ".", texteentier(vermin));
+  return cible;
+}
+
+Chaine& textedate(Chaine& cible) {
+  const std::string d = datecompilation();  // YYYYMMDD
+  cible.affecte(d.size() == 8 ? (d.substr(0, 4) + "-" + d.substr(4, 2) + "-" + d.substr(6)).c_str() : d.c_str());
+  return cible;
+}
+
+Chaine& ligneversion(Chaine& cible) {
+  Chaine v, d;
+  cible.affecte3("V. ", texteversion(v).texte(), " \xB7 ");
+  cible.ajoute(textedate(d).texte());
+  return cible;
+}
+
 Chaine& textelangue(Chaine& cible) {
   cible.affecte(anglais() ? "English" : "Fran\xE7" "ais");
   return cible;

@@ -32,6 +32,12 @@ namespace tavlo {
 // 15 give "". Null texts count as "".
 Chaine& textemessage(Chaine& cible, std::int16_t n, const char* a = "", const char* b = "");
 
+// The version ("3.6") and the build date ("2026-12-31", the same in either
+// language), and both as the title window shows them: "V. 3.6 · 2026-12-31".
+Chaine& texteversion(Chaine& cible);
+Chaine& textedate(Chaine& cible);
+Chaine& ligneversion(Chaine& cible);
+
 // "English" or "Français": the language now in force, told after a switch.
 Chaine& textelangue(Chaine& cible);
 
