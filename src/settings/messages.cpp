@@ -6,7 +6,6 @@
 #include <string_view>
 #include <system_error>
 
-#include "platform/fichier.h"
 #include "platform/services.h"
 #include "settings/internal/formes.h"
 #include "settings/reglages.h"
@@ -181,8 +180,10 @@ void signaleechec() {
   const std::filesystem::path chemin = std::filesystem::absolute(std::filesystem::path(nom), e);
   const std::u8string u = e ? std::u8string() : chemin.parent_path().u8string();
   const std::string dossier = depuisutf8(std::string_view(reinterpret_cast<const char*>(u.data()), u.size()));
+  // Only a file is a previous save: not a folder of that name in the way.
+  const bool precedent = !e && std::filesystem::is_regular_file(chemin, e);
   Chaine t;
-  message(texteechec(t, dossier.c_str(), existe(nom)).texte(), ICONE_EXCLAMATION);
+  message(texteechec(t, dossier.c_str(), precedent).texte(), ICONE_EXCLAMATION);
 }
 
 }  // namespace tavlo

@@ -220,6 +220,13 @@ TEST_F(Echec, AFailedSaveShowsAWarningWithTheFullPathOfItsFolder) {
       {ailleurs + "/TAVLO-demo117.TXT", ailleurs, true},
       {ailleurs + "/TAVLO-demo117.TXT", ailleurs, false},
   };
+  // A folder in the way of the file is no previous save.
+  std::filesystem::create_directories(ailleurs + "/TAVLO-demo117.TXT");
+  reglages().nomfichier.affecte((ailleurs + "/TAVLO-demo117.TXT").c_str());
+  signaleechec();
+  EXPECT_EQ(s.boites().back().texte.find(pieces("echec", true)[1]), std::string::npos);
+  EXPECT_EQ(s.boites().back().texte.find(pieces("echec", false)[1]), std::string::npos);
+  std::filesystem::remove(ailleurs + "/TAVLO-demo117.TXT");
   for (const bool anglais : {true, false}) {
     reglages().anglais = anglais;
     for (const auto& c : cas) {
