@@ -128,6 +128,9 @@ Chaine& textemessage(Chaine& cible, std::int16_t n, const char* a, const char* b
       cible.affecte3(anglais() ? "Grid: " : "Grille ", a, SAUT);
       cible.ajoute2(b, anglais() ? " cells." : " cases.");
       break;
+    case 10:
+      cible.affecte("Retour valeurs fixes?");
+      break;
     default:
       break;
   }

@@ -51,6 +51,7 @@ TEST_F(Messages, PlainMessagesWordForWord) {
       {5, false, "3", "", "La grille 3 est d\xE9j\xE0 en cours.\n\nRecharger la grille 3 ?"},
       {7, true, "1443-22", "96", "Grid: 1443-22\n96 cells."},
       {7, false, "1443-22", "96", "Grille 1443-22\n96 cases."},
+      {10, false, "", "", "Retour valeurs fixes?"},
       {0, true, "3", "", ""},
       {1, false, "3", "", ""},
       {16, true, "3", "", ""},

@@ -21,13 +21,13 @@ struct Forme {
 
 // The messages whose text is all stored pieces. 3 and 13 mix spaces and
 // line breaks in English; in French, 3 is all line breaks and 13 has one
-// piece more.
+// piece more. 10 is plain in French.
 inline constexpr Forme formes[] = {
     {2, "", " \n  ", " \n  "},
     {3, "", "\n\n  \n", "\n\n\n\n"},
     {8, "", "", ""},
     {9, "", "", ""},
-    {10, "", "", ""},
+    {10, "", "", nullptr},
     {11, "", "", ""},
     {12, "", "", ""},
     {13, "\n", "\n\n\n ", "\n\n\n  "},
