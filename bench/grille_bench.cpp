@@ -41,6 +41,40 @@ void BM_ChargeGrandeGrille(benchmark::State& etat) {
 }
 BENCHMARK(BM_ChargeGrandeGrille)->Unit(benchmark::kMillisecond);
 
+// n complete groups that touch no other, on a square of centres three steps
+// apart (A and B), so that every group has a ring of empty triangles and
+// every gap between four of them is a hole: the most holes and the longest
+// lines for n groups.
+void isoles(ListeChaines& lignes, int groupes) {
+  int cote = 1;
+  while (cote * cote < groupes) ++cote;
+  for (int i = 0; i < groupes; ++i) {
+    const std::string a(static_cast<std::size_t>(3 * (i % cote)), 'A');
+    const std::string b(static_cast<std::size_t>(3 * (i / cote)), 'B');
+    lignes.ajoutefin(("X" + a + b).c_str());
+  }
+}
+
+// From the definition to everything the first paint draws: lists, tables,
+// positions, lines, holes and exterior.
+void BM_GroupesIsoles(benchmark::State& etat) {
+  ListeChaines lignes;
+  isoles(lignes, static_cast<int>(etat.range(0)));
+  std::int64_t cases = 0, trous = 0;
+  for (auto _ : etat) {
+    Grille g;
+    g.setfromgrivecdef(lignes);
+    g.construit();
+    g.assuretrous();
+    cases = g.nbcases();
+    trous = g.trous().nombre();
+    benchmark::DoNotOptimize(g.exterieur().nombre());
+  }
+  etat.counters["cells"] = static_cast<double>(cases);
+  etat.counters["holes"] = static_cast<double>(trous);
+}
+BENCHMARK(BM_GroupesIsoles)->Arg(250)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 }  // namespace
 
 BENCHMARK_MAIN();
