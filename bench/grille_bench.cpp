@@ -42,9 +42,10 @@ void BM_ChargeGrandeGrille(benchmark::State& etat) {
 BENCHMARK(BM_ChargeGrandeGrille)->Unit(benchmark::kMillisecond);
 
 // n complete groups that touch no other, on a square of centres three steps
-// apart (A and B), so that every group has a ring of empty triangles and
-// every gap between four of them is a hole: the most holes and the longest
-// lines for n groups.
+// apart (A and B): every group has its own ring of empty triangles (all of
+// them outside, reached through the gaps), its own outline and lines, and
+// the names grow as long as n groups can make them.
+//   build-bench/bench/grille_bench --benchmark_filter=GroupesIsoles
 void isoles(ListeChaines& lignes, int groupes) {
   int cote = 1;
   while (cote * cote < groupes) ++cote;
