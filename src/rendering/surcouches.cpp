@@ -1,10 +1,14 @@
 // Markers, labels and the current pen and brush, through the current canvas.
 #include "rendering/surcouches.h"
 
+#include <algorithm>
+
 #include "drawing/porteur.h"
 #include "geometry/repere.h"
 #include "rendering/canevas.h"
 #include "rendering/internal/entiers.h"
+#include "rendering/internal/triangles.h"
+#include "rendering/passes.h"
 
 namespace tavlo {
 
@@ -27,6 +31,50 @@ void dessinejalon(AffichageGrille& a, std::int16_t k, Couleur couleur) {
   // list names no point, which reads as the lattice origin.
   const char* sommet = g.points().element(k);
   hexasommet(a, 0, 0, sommet != nullptr ? sommet : "");
+}
+
+namespace {
+
+// The outline of cell i drawn a little inside its edges: its corners moved
+// a fifth of the way towards its centre.
+void triangleinterieur(Grille& g, std::int16_t i, Point coins[4]) {
+  interne::triangledecase(g, g.grand(), i, g.haut(i), coins);
+  const std::int32_t cx = g.xdecase(i), cy = g.ydecase(i);
+  for (int k = 0; k < 4; ++k)
+    coins[k] = {cx + (coins[k].x - cx) * 4 / 5, cy + (coins[k].y - cy) * 4 / 5};
+}
+
+}  // namespace
+
+void dessinecurseur(AffichageGrille& a, Canevas& c, std::int16_t i) {
+  Grille& g = a.grille;
+  if (!g.estcase(i) || c.hdc == nullptr) return;
+  g.assurepositions();
+  Point coins[4];
+  triangleinterieur(g, i, coins);
+  const std::int16_t t = g.taille();
+  c.brossevide();
+  c.stylo(static_cast<std::int16_t>(std::max(5, t / 8)), 0x000000);
+  c.polygone(0, 0, coins, 4);
+  c.stylo(static_cast<std::int16_t>(std::max(2, t / 20)), 0xFFFFFF);
+  c.polygone(0, 0, coins, 4);
+  porteurstylo().remet();
+  porteurbrosse().remet();
+}
+
+void dessinerefus(AffichageGrille& a, Canevas& c, std::int16_t i, std::int16_t n) {
+  Grille& g = a.grille;
+  if (!g.estcase(i) || c.hdc == nullptr) return;
+  g.assurepositions();
+  Point coins[4];
+  triangleinterieur(g, i, coins);
+  c.brosse(coulrefuspale);
+  c.stylo(static_cast<std::int16_t>(std::max(3, g.taille() / 12)), coulrefus);
+  c.polygone(0, 0, coins, 4);
+  if (g.estremplie(i)) ecrisval(a, c, i, g.estfixe(i) ? coulfixe : couljoueur);
+  else if (n >= 1 && n <= 6) ecrischiffre(a, c, i, n, coulrefus);
+  porteurstylo().remet();
+  porteurbrosse().remet();
 }
 
 void etiquette(float x, float y, float angle, float taille, bool italique, std::int16_t poids,
