@@ -35,13 +35,13 @@ void dessinejalon(AffichageGrille& a, std::int16_t k, Couleur couleur) {
 
 namespace {
 
-// The outline of cell i drawn a little inside its edges: its corners moved
-// a fifth of the way towards its centre.
-void triangleinterieur(Grille& g, std::int16_t i, Point coins[4]) {
+// The outline of cell i drawn inside its edges: its corners moved towards
+// its centre, to pourcent percent of their distance.
+void triangleinterieur(Grille& g, std::int16_t i, int pourcent, Point coins[4]) {
   interne::triangledecase(g, g.grand(), i, g.haut(i), coins);
   const std::int32_t cx = g.xdecase(i), cy = g.ydecase(i);
   for (int k = 0; k < 4; ++k)
-    coins[k] = {cx + (coins[k].x - cx) * 4 / 5, cy + (coins[k].y - cy) * 4 / 5};
+    coins[k] = {cx + (coins[k].x - cx) * pourcent / 100, cy + (coins[k].y - cy) * pourcent / 100};
 }
 
 }  // namespace
@@ -50,11 +50,12 @@ void dessinecurseur(AffichageGrille& a, Canevas& c, std::int16_t i) {
   Grille& g = a.grille;
   if (!g.estcase(i) || c.hdc == nullptr) return;
   g.assurepositions();
+  // Close to the edges, clear of a refusal's red outline further in.
   Point coins[4];
-  triangleinterieur(g, i, coins);
+  triangleinterieur(g, i, 90, coins);
   const std::int16_t t = g.taille();
   c.brossevide();
-  c.stylo(static_cast<std::int16_t>(std::max(5, t / 8)), 0x000000);
+  c.stylo(static_cast<std::int16_t>(std::max(4, t / 10)), 0x000000);
   c.polygone(0, 0, coins, 4);
   c.stylo(static_cast<std::int16_t>(std::max(2, t / 20)), 0xFFFFFF);
   c.polygone(0, 0, coins, 4);
@@ -67,7 +68,7 @@ void dessinerefus(AffichageGrille& a, Canevas& c, std::int16_t i, std::int16_t n
   if (!g.estcase(i) || c.hdc == nullptr) return;
   g.assurepositions();
   Point coins[4];
-  triangleinterieur(g, i, coins);
+  triangleinterieur(g, i, 70, coins);
   c.brosse(coulrefuspale);
   c.stylo(static_cast<std::int16_t>(std::max(3, g.taille() / 12)), coulrefus);
   c.polygone(0, 0, coins, 4);
