@@ -1,6 +1,7 @@
 // The window system as the game sees it: windows with a message procedure,
 // push buttons and labels, one repeating timer, window shapes, the pointer,
-// polled keys, message boxes, beeps, the tick counter and the screen size.
+// polled keys and key messages, message boxes, beeps, the tick counter and
+// the screen size.
 // The shell speaks only to this; two implementations answer it: the GTK 3
 // one that a player sees (platform/gtk) and SystemeEssai (systeme_essai.h),
 // the headless double the tests drive. Before one is installed, systeme()
