@@ -2,6 +2,7 @@
 #include "rendering/surcouches.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "drawing/porteur.h"
 #include "geometry/repere.h"
@@ -35,13 +36,17 @@ void dessinejalon(AffichageGrille& a, std::int16_t k, Couleur couleur) {
 
 namespace {
 
-// The outline of cell i drawn inside its edges: its corners moved towards
-// its centre, to pourcent percent of their distance.
-void triangleinterieur(Grille& g, std::int16_t i, int pourcent, Point coins[4]) {
+// The outline of cell i drawn inside its edges, each edge moved retrait
+// pixels towards the centre: the corners move towards it by the same share
+// of the inner radius (a side over 2 sqrt 3).
+void triangleinterieur(Grille& g, std::int16_t i, std::int32_t retrait, Point coins[4]) {
   interne::triangledecase(g, g.grand(), i, g.haut(i), coins);
   const std::int32_t cx = g.xdecase(i), cy = g.ydecase(i);
-  for (int k = 0; k < 4; ++k)
-    coins[k] = {cx + (coins[k].x - cx) * pourcent / 100, cy + (coins[k].y - cy) * pourcent / 100};
+  const double rayon = g.taille() / 3.4641016;
+  const double k = std::max(0.2, 1.0 - retrait / rayon);
+  for (int n = 0; n < 4; ++n)
+    coins[n] = {cx + static_cast<std::int32_t>(std::lround((coins[n].x - cx) * k)),
+                cy + static_cast<std::int32_t>(std::lround((coins[n].y - cy) * k))};
 }
 
 }  // namespace
@@ -50,12 +55,14 @@ void dessinecurseur(AffichageGrille& a, Canevas& c, std::int16_t i) {
   Grille& g = a.grille;
   if (!g.estcase(i) || c.hdc == nullptr) return;
   g.assurepositions();
-  // Close to the edges, clear of a refusal's red outline further in.
-  Point coins[4];
-  triangleinterieur(g, i, 90, coins);
+  // Just inside the edges (over the cell's own outline, never over its
+  // neighbours'), clear of a refusal's red outline further in.
   const std::int16_t t = g.taille();
+  const auto large = static_cast<std::int16_t>(std::max(4, t / 10));
+  Point coins[4];
+  triangleinterieur(g, i, (large + 1) / 2, coins);
   c.brossevide();
-  c.stylo(static_cast<std::int16_t>(std::max(4, t / 10)), 0x000000);
+  c.stylo(large, 0x000000);
   c.polygone(0, 0, coins, 4);
   c.stylo(static_cast<std::int16_t>(std::max(2, t / 20)), 0xFFFFFF);
   c.polygone(0, 0, coins, 4);
@@ -68,7 +75,7 @@ void dessinerefus(AffichageGrille& a, Canevas& c, std::int16_t i, std::int16_t n
   if (!g.estcase(i) || c.hdc == nullptr) return;
   g.assurepositions();
   Point coins[4];
-  triangleinterieur(g, i, 70, coins);
+  triangleinterieur(g, i, g.taille() * 3 / 35, coins);  // edges 3/10 of the way in
   c.brosse(coulrefuspale);
   c.stylo(static_cast<std::int16_t>(std::max(3, g.taille() / 12)), coulrefus);
   c.polygone(0, 0, coins, 4);

@@ -2,6 +2,7 @@
 // the red mark of a refused move.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <deque>
 #include <map>
 #include <string>
@@ -286,6 +287,61 @@ TEST_F(Clavier, ArrowsShowTheCursorThePointerHidesItAClickMovesIt) {
   EXPECT_EQ(casecurseur(), 0);
   touche(TOUCHE_GAUCHE);
   EXPECT_EQ(casecurseur(), casecentrale(jeu().grille));
+}
+
+// Whether client point p lies within the triangle of cell i, widened by m
+// pixels: by the side of each edge its centre is on.
+bool danscase(Grille& g, std::int16_t i, Point p, Point origine, int m) {
+  Point coins[4];
+  const bool haut = g.haut(i);
+  Repere r = g.grand();
+  const std::int32_t x = g.xdecase(i) - r.xcentre(haut), y = g.ydecase(i) - r.ycentre(haut);
+  const Repere::Direction& a = r.direction(0);
+  const Repere::Direction& b = r.direction(haut ? 1 : 5);
+  coins[0] = {x, y};
+  coins[1] = {x + a.x, y + a.y};
+  coins[2] = {x + b.x, y + b.y};
+  const double px = p.x - origine.x, py = origine.y - p.y;
+  const double cx = g.xdecase(i), cy = g.ydecase(i);
+  for (int k = 0; k < 3; ++k) {
+    const Point u = coins[k], v = coins[(k + 1) % 3];
+    const double ex = v.x - u.x, ey = v.y - u.y, l = std::hypot(ex, ey);
+    const double cote = (ex * (py - u.y) - ey * (px - u.x)) / l;
+    const double centre = (ex * (cy - u.y) - ey * (cx - u.x)) / l;
+    if ((centre > 0 ? -cote : cote) > m) return false;
+  }
+  return true;
+}
+
+TEST_F(Clavier, TheCursorIsABlackAndWhiteOutlineInsideItsCellAtEverySize) {
+  for (int tca : {40, 50, 60, 70}) {
+    SCOPED_TRACE(tca);
+    remetjeu();
+    demarre("ver=3.6\r\ngri=1\r\ntca=" + std::to_string(tca) + "\r\n");
+    ASSERT_EQ(jeu().grille.taille(), tca);
+    const Dimension d = s.client(f);
+    std::vector<Couleur> avant;
+    for (int y = 0; y < d.cy; ++y)
+      for (int x = 0; x < d.cx; ++x) avant.push_back(s.pixel(f, x, y));
+    touche(TOUCHE_HAUT);
+    const std::int16_t i = casecurseur();
+    ASSERT_NE(i, 0);
+    const Point o{principale().grille.origx(), principale().grille.origy()};
+    int noirs = 0, blancs = 0, dehors = 0;
+    for (int y = 0; y < d.cy; ++y)
+      for (int x = 0; x < d.cx; ++x) {
+        const Couleur c = s.pixel(f, x, y);
+        if (c == avant[static_cast<std::size_t>(y * d.cx + x)]) continue;
+        // Within the cell, where its own blue edge may go under the outline.
+        if (!danscase(jeu().grille, i, {x, y}, o, 1)) ++dehors;
+        noirs += c == 0x000000 ? 1 : 0;
+        blancs += c == 0xFFFFFF ? 1 : 0;
+      }
+    EXPECT_EQ(dehors, 0);
+    // Both tones run all round: some of each per pixel of the outline's length.
+    EXPECT_GT(noirs, 2 * tca);
+    EXPECT_GT(blancs, tca);
+  }
 }
 
 TEST_F(Clavier, ThePannedViewFollowsTheCursor) {
