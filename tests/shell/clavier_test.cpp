@@ -10,6 +10,7 @@
 
 #include "core/etatjeu.h"
 #include "partie.h"
+#include "rendering/internal/triangles.h"
 #include "rendering/surcouches.h"
 #include "settings/messages.h"
 #include "shell/cadrage.h"
@@ -101,6 +102,15 @@ protected:
     for (std::int16_t c = i; c != depart; c = venu[c].first) touches.insert(touches.begin(), venu[c].second);
     for (std::int32_t k : touches) touche(k);
     ASSERT_EQ(casecurseur(), i);
+  }
+  // The first empty cell's solution placed there at the cursor: the cell
+  // and the number.
+  std::pair<std::int16_t, std::int16_t> placeaucurseur() {
+    const std::int16_t i = premierevide();
+    const std::int16_t v = solution()[static_cast<std::size_t>(i)];
+    vers(i);
+    touche(TOUCHE_0 + v);
+    return {i, v};
   }
   std::int16_t premierevide() const {
     for (std::int16_t i = 1; i <= jeu().grille.nbcases(); ++i)
@@ -293,14 +303,7 @@ TEST_F(Clavier, ArrowsShowTheCursorThePointerHidesItAClickMovesIt) {
 // pixels: by the side of each edge its centre is on.
 bool danscase(Grille& g, std::int16_t i, Point p, Point origine, int m) {
   Point coins[4];
-  const bool haut = g.haut(i);
-  Repere r = g.grand();
-  const std::int32_t x = g.xdecase(i) - r.xcentre(haut), y = g.ydecase(i) - r.ycentre(haut);
-  const Repere::Direction& a = r.direction(0);
-  const Repere::Direction& b = r.direction(haut ? 1 : 5);
-  coins[0] = {x, y};
-  coins[1] = {x + a.x, y + a.y};
-  coins[2] = {x + b.x, y + b.y};
+  interne::triangledecase(g, g.grand(), i, g.haut(i), coins);
   const double px = p.x - origine.x, py = origine.y - p.y;
   const double cx = g.xdecase(i), cy = g.ydecase(i);
   for (int k = 0; k < 3; ++k) {
@@ -373,11 +376,7 @@ TEST_F(Clavier, ThePannedViewFollowsTheCursor) {
 
 TEST_F(Clavier, ShortcutsAreTheButtonsCommands) {
   demarre();
-  const std::vector<std::int16_t> sol = solution();
-  const std::int16_t i = premierevide();
-  const std::int16_t v = sol[static_cast<std::size_t>(i)];
-  vers(i);
-  touche(TOUCHE_0 + v);
+  const auto [i, v] = placeaucurseur();
   ASSERT_EQ(jeu().grille.valeur(i), v);
   touche('Z', MOD_CTRL);
   EXPECT_EQ(jeu().grille.valeur(i), 0);
@@ -417,11 +416,7 @@ TEST_F(Clavier, ShortcutsAreTheButtonsCommands) {
 
 TEST_F(Clavier, WhileABoxIsOpenKeysThatActAreRefusedWithTwoBeeps) {
   demarre();
-  const std::vector<std::int16_t> sol = solution();
-  const std::int16_t i = premierevide();
-  const std::int16_t v = sol[static_cast<std::size_t>(i)];
-  vers(i);
-  touche(TOUCHE_0 + v);
+  const auto [i, v] = placeaucurseur();
   ASSERT_EQ(jeu().grille.valeur(i), v);
   // "F" asks its question; meanwhile every shortcut and every key that
   // would play at the cursor beeps twice and does nothing.
