@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "plan.h"
+#include "settings/reglages.h"
 #include "support/bureau.h"
 #include "support/tons.h"
 
@@ -295,9 +296,11 @@ TEST_F(Jeu, TheTitleWindowFirstThenTheGridsShapeThePagesWithoutOneAndBack) {
   }
 
   // The tooltip of "FR/EN", at the pointer + (25, 0), holds its whole text,
-  // "Langue" in the labels' 10-pixel Liberation Sans (not "La..." cut to a
-  // label too narrow for it): the dark pixels in it span about its width.
+  // "Langue" or "Language" as the desktop's language gives on a first start,
+  // in the labels' 10-pixel Liberation Sans (not "La..." cut to a label too
+  // narrow for it): the dark pixels in it span about its width.
   {
+    const char* mot = tavlo::francaisdubureau() ? "Langue" : "Language";
     const Point p = bouton(LANGUE);
     x("xdotool mousemove " + std::to_string(p.x) + " " + std::to_string(p.y));
     const int gauche = p.x + 25, haut = p.y;  // the popup; its label at (1, 1), 18 high
@@ -310,7 +313,7 @@ TEST_F(Jeu, TheTitleWindowFirstThenTheGridsShapeThePagesWithoutOneAndBack) {
       for (int y = haut + 4; y < haut + 16 && droite == 0; ++y)
         if (sombre(c.px(x, y))) dernier = x, premier = premier ? premier : x;
     }
-    EXPECT_NEAR(dernier - premier + 1, largeurencre("Langue", "Liberation Sans", 10), 3);
+    EXPECT_NEAR(dernier - premier + 1, largeurencre(mot, "Liberation Sans", 10), 3);
     EXPECT_LT(dernier, droite - 2);
   }
 
