@@ -1,6 +1,7 @@
 // The window system as the game sees it: windows with a message procedure,
 // push buttons and labels, one repeating timer, window shapes, the pointer,
-// polled keys, message boxes, beeps, the tick counter and the screen size.
+// polled keys and key messages, message boxes, beeps, the tick counter and
+// the screen size.
 // The shell speaks only to this; two implementations answer it: the GTK 3
 // one that a player sees (platform/gtk) and SystemeEssai (systeme_essai.h),
 // the headless double the tests drive. Before one is installed, systeme()
@@ -49,6 +50,8 @@ enum class Msg : std::uint8_t {
   droitebas,
   droitehaut,
   deplacement,  // the player is moving the window; rectangle() tells where
+  touche,       // a key went down: param its TOUCHE_* code, modificateurs MOD_*; an
+                // auto-repeat comes again only for the arrows and the page keys
 };
 
 enum : std::int32_t { TAILLE_RESTAUREE = 0, TAILLE_ICONE = 1, TAILLE_AGRANDIE = 2 };
@@ -58,6 +61,7 @@ struct Message {
   std::int32_t param = 0;
   std::int32_t x = 0, y = 0;       // client pixels of the window the message is for
   Contexte* contexte = nullptr;    // paint only; valid during the call
+  std::uint8_t modificateurs = 0;  // key messages only: MOD_*
 };
 
 // The result is the message's result; the implementations ignore it except
@@ -103,6 +107,23 @@ constexpr bool defautdeux(std::uint32_t style) { return (style & DEFAUT_BOUTON2)
 // Key codes that touche() knows: the digits of the main keyboard, those of
 // the keypad, and tab.
 enum : std::int32_t { TOUCHE_TAB = 9, TOUCHE_0 = 48, TOUCHE_PAVE0 = 96 };
+// Key codes of Msg::touche besides those (the Windows virtual-key values;
+// letters are their capitals 'A'..'Z' whatever the case typed), and its
+// modifiers. The digits come by key, as touche() sees them: Shift does not
+// change them.
+enum : std::int32_t {
+  TOUCHE_RETOUR = 8,  // Backspace
+  TOUCHE_ECHAP = 27,
+  TOUCHE_PAGEPREC = 33,
+  TOUCHE_PAGESUIV = 34,
+  TOUCHE_GAUCHE = 37,
+  TOUCHE_HAUT = 38,
+  TOUCHE_DROITE = 39,
+  TOUCHE_BAS = 40,
+  TOUCHE_SUPPR = 46,
+  TOUCHE_F1 = 112,
+};
+enum : std::uint8_t { MOD_MAJ = 1, MOD_CTRL = 2 };
 
 // A 32 x 32 monochrome pointer: AND and XOR masks, rows from the top, 4 bytes
 // a row, leftmost pixel in the high bit; AND 0 / XOR 0 black, AND 0 / XOR 1

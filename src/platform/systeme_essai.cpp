@@ -84,6 +84,15 @@ void SystemeEssai::appuie(std::int32_t code) {
 void SystemeEssai::relache(std::int32_t code) { touches_[code].bas = false; }
 void SystemeEssai::tape(std::int32_t code) { touches_[code].presse = true; }
 
+void SystemeEssai::frappe(Fen f, std::int32_t code, std::uint8_t modificateurs) {
+  if (code == TOUCHE_TAB || (code >= TOUCHE_0 && code <= TOUCHE_0 + 9) ||
+      (code >= TOUCHE_PAVE0 && code <= TOUCHE_PAVE0 + 9))
+    tape(code);
+  Message m{Msg::touche, code};
+  m.modificateurs = modificateurs;
+  envoie(f, m);
+}
+
 bool SystemeEssai::touche(std::int32_t code) {
   auto it = touches_.find(code);
   if (it == touches_.end()) return false;

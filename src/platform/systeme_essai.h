@@ -88,6 +88,9 @@ public:
   void appuie(std::int32_t code);
   void relache(std::int32_t code);
   void tape(std::int32_t code);
+  // A key typed on window f as the window system delivers it: a digit or
+  // tab is tapped for the poll first, then Msg::touche is sent.
+  void frappe(Fen f, std::int32_t code, std::uint8_t modificateurs = 0);
   // Work for boucle(): run in order, each followed by pompe().
   void planifie(std::function<void()> action) { plan_.push_back(std::move(action)); }
 

@@ -12,6 +12,7 @@
 #include "shell/bulle.h"
 #include "shell/cadrage.h"
 #include "shell/choix.h"
+#include "shell/clavier.h"
 #include "shell/chronos.h"
 #include "shell/commandes.h"
 #include "shell/curseurs.h"
@@ -19,6 +20,7 @@
 #include "shell/fentitre.h"
 #include "shell/jeu.h"
 #include "shell/panneau.h"
+#include "shell/refus.h"
 #include "text/nombres.h"
 
 namespace tavlo {
@@ -90,6 +92,8 @@ void remetjeu() {
   renouvelle(pointeurs());
   chargement().dernier.vide();
   remetchoix();
+  renouvelle(curseurclavier());
+  refus() = {};
 }
 
 bool demarre(int argc, char** argv, bool renomme) {

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
+#include <functional>
+#include <map>
 #include <sstream>
 
 #include "plan.h"
@@ -439,6 +442,118 @@ TEST_F(Jeu, CompletingGridOneByClicksBeepsCongratulatesAndAsksToSave) {
   const Plan lu = jeutest::planjeu(partie());
   EXPECT_EQ(lu.valeurs, q.solution);
   ferme(j);
+}
+
+// The keys that take the keyboard cursor from cell a to cell b, by the
+// moves the plan read from the game.
+std::vector<std::string> touchesvers(const Plan& q, std::int16_t a, std::int16_t b) {
+  static const char* const noms[4] = {"Left", "Up", "Right", "Down"};
+  std::map<std::int16_t, std::pair<std::int16_t, int>> venu{{a, {0, -1}}};
+  std::deque<std::int16_t> file{a};
+  while (!file.empty() && !venu.contains(b)) {
+    const std::int16_t c = file.front();
+    file.pop_front();
+    for (int k = 0; k < 4; ++k) {
+      const std::int16_t n = q.fleches[static_cast<std::size_t>(c)][static_cast<std::size_t>(k)];
+      if (venu.emplace(n, std::pair{c, k}).second) file.push_back(n);
+    }
+  }
+  std::vector<std::string> r;
+  if (!venu.contains(b)) return r;
+  for (std::int16_t c = b; c != a; c = venu[c].first) r.insert(r.begin(), noms[venu[c].second]);
+  return r;
+}
+
+// Red, dark and light pixels within r of a screen point.
+int compte(const Capture& c, Point p, int r, const std::function<bool(std::uint32_t)>& garde) {
+  int n = 0;
+  for (int y = p.y - r; y <= p.y + r; ++y)
+    for (int x = p.x - r; x <= p.x + r; ++x) n += garde(c.px(x, y)) ? 1 : 0;
+  return n;
+}
+
+bool rouge(std::uint32_t v) { return (v >> 16) > 200 && ((v >> 8) & 0xFF) < 80 && (v & 0xFF) < 80; }
+
+TEST_F(Jeu, SolvesGridOneByKeyboardOnlyWithACursorAndARefusalToSee) {
+  ASSERT_TRUE(son());
+  const Plan& q = p();
+  ASSERT_NE(q.centrale, 0);
+  // An empty cell with a value its givens forbid, for the refusal.
+  std::int16_t refusee = 0, interdit = 0;
+  for (std::size_t i = 1; i < q.centres.size() && refusee == 0; ++i)
+    for (std::int16_t n = 1; n <= 6 && q.valeurs[i] == 0 && refusee == 0; ++n)
+      if (!(q.permis[i] & (1u << (n - 1)))) refusee = pos(i), interdit = n;
+  ASSERT_NE(refusee, 0);
+
+  // The pointer out of the way before the game starts; no pointer event
+  // after this.
+  x("xdotool mousemove 1275 1015");
+  Programme j = joue();
+  std::int16_t ici = q.centrale;
+  auto va = [&](std::int16_t i) {
+    std::string touches;
+    for (const std::string& k : touchesvers(q, ici, i)) touches += k + " ";
+    ici = i;
+    return touches;
+  };
+  // The first arrow shows the cursor where it starts; then to the cell.
+  tape("Down " + va(refusee));
+  // The refused number: two tones, and a red mark on the cell for about
+  // half a second; seen on a screenshot taken at once (again if it was
+  // taken too late).
+  const std::string png = chemin("clavier-refus.png");
+  bool vu = false;
+  for (int essai = 0; essai < 5 && !vu; ++essai) {
+    if (essai == 0) entend(ecoute([&] { tape(std::to_string(interdit)); }, 2), REFUS);
+    else tape(std::to_string(interdit));
+    x("import -window root '" + png + "'");
+    const Capture c(png);
+    vu = compte(c, cellule(refusee), 12, rouge) > 20;
+  }
+  EXPECT_TRUE(vu) << png;
+  {
+    // The cursor's outline: black with a white core, on the cell's edges.
+    const Capture c(png);
+    EXPECT_GT(compte(c, cellule(refusee), 20, [](std::uint32_t v) { return v == NOIR; }), 20) << png;
+  }
+  // The mark goes; the cell is still empty.
+  std::this_thread::sleep_for(800ms);
+  {
+    x("import -window root '" + png + "'");
+    const Capture c(png);
+    EXPECT_EQ(compte(c, cellule(refusee), 12, rouge), 0) << png;
+    EXPECT_EQ(compte(c, cellule(refusee), 12, [](std::uint32_t v) { return v == MAGENTA; }), 0) << png;
+  }
+
+  // Every empty cell by arrows and its digit, the last one apart.
+  std::vector<std::int16_t> vides;
+  for (std::size_t k = 1; k < q.centres.size(); ++k)
+    if (q.valeurs[k] == 0) vides.push_back(pos(k));
+  ASSERT_GE(vides.size(), 2u);
+  const std::int16_t derniere = vides.back();
+  vides.pop_back();
+  std::string touches;
+  for (std::int16_t i : vides) {
+    touches += va(i) + std::to_string(q.solution[static_cast<std::size_t>(i)]) + " ";
+    if (touches.size() > 400) {
+      tape(touches);
+      touches.clear();
+    }
+  }
+  if (!touches.empty()) tape(touches);
+  tape(va(derniere));
+  ASSERT_TRUE(montre(cellule(vides.back()), MAGENTA));
+  EXPECT_TRUE(boites(0ms).empty());
+  // The last digit: three tones, the congratulation, the save question.
+  const std::string fin = std::to_string(q.solution[static_cast<std::size_t>(derniere)]);
+  entend(ecoute([&] { tape(fin); }, 3), BRAVO);
+  EXPECT_TRUE(montre(cellule(derniere), MAGENTA, 0ms));
+  ASSERT_TRUE(repond("Return"));
+  ASSERT_TRUE(repond("Escape"));  // not saved
+  // Ctrl+Q asks to close; Yes is the button after the default No.
+  tape("ctrl+q");
+  ASSERT_TRUE(repond("Tab Return"));
+  EXPECT_EQ(j.termine(), 0) << j.erreurs();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/solveur.h"
 #include "platform/gtk/systeme_gtk.h"
 #include "platform/systeme_essai.h"
+#include "shell/clavier.h"
 #include "shell/demarrage.h"
 #include "shell/fenetre.h"
 #include "shell/jeu.h"
@@ -62,6 +63,12 @@ void grille(Plan& p) {
       if (estpermis(g, i, v)) p.permis[k] |= 1u << (v - 1);
   }
   p.solution = Plateau(g).resous(donnees).valeurs;
+  p.centrale = casecentrale(g);
+  p.fleches.assign(n, {});
+  for (std::int16_t i = 1; i <= g.nbcases(); ++i)
+    for (int k = 0; k < 4; ++k)
+      p.fleches[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)] =
+          deplacecurseur(g, i, TOUCHE_GAUCHE + k);
   const Palette& pal = panneau().pal;
   for (int i = 0; i < Palette::NBTRIANGLES; ++i) p.palette[Palette::chiffrede(i)] = pal.interieurs[i];
 }

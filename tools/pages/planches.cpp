@@ -76,20 +76,6 @@ void jalon(AffichageGrille& a, int x, int y, Couleur couleur) {
   dessinejalon(a, a.grille.sommeten(x, y), couleur);
 }
 
-// A red circle crossed out.
-void interdit(Contexte& c, Point centre, std::int32_t r) {
-  Porteur& s = porteurstylo();
-  s.adopte(creestylo(4, ROUGE));
-  s.selectionne(&c);
-  Porteur& b = porteurbrosse();
-  b.adopte(objetstock(Stock::brossevide));
-  b.selectionne(&c);
-  c.ellipse(centre.x - r, centre.y - r, centre.x + r, centre.y + r);
-  const auto d = static_cast<std::int32_t>(r * 0.7);
-  c.deplace(centre.x - d, centre.y + d);
-  c.ligne(centre.x + d, centre.y - d);
-}
-
 // A mouse seen from above, its right button pressed (red) when droit.
 void souris(Contexte& c, Point o, bool droit) {
   polygone(c,
@@ -208,7 +194,8 @@ void page3(Planche& p) {
 void scene(Planche& p, std::int32_t y, const std::function<void(Grille&)>& avant,
            const std::function<void(Grille&)>& apres,
            const std::function<void(Contexte&, Point)>& sur,
-           const std::function<void(Contexte&, Point)>& surapres, std::int16_t rouge = 0) {
+           const std::function<void(Contexte&, Point)>& surapres, std::int16_t rouge = 0,
+           const std::function<void(AffichageGrille&, Canevas&)>& dessusapres = {}) {
   Vue v;
   v.definition = DEUXGROUPES;
   v.joue = avant;
@@ -216,6 +203,7 @@ void scene(Planche& p, std::int32_t y, const std::function<void(Grille&)>& avant
   v.joue = apres;
   if (rouge != 0)
     v.dessous = [rouge](AffichageGrille& g, Canevas& c) { teinte(g, c, rouge, ROUGEPALE); };
+  v.dessus = dessusapres;
   const Point b = grille(p, v, {266, y});
   flechetrait(p.contexte(), {212, y + 62}, {260, y + 62}, NOIR, 3);
   if (sur) sur(p.contexte(), a);
@@ -236,10 +224,11 @@ void page4(Planche& p) {
         valeurs(g, {{1, 1}});
       },
       [&](Contexte& c, Point o) { pointeur(c, 1, en(o, 1), 1); }, {});
-  // 6 refused in cell 10: cell 9, touching it by a corner, holds 6.
+  // 6 refused in cell 10: cell 9, touching it by a corner, holds 6. After,
+  // the game's own red mark of a refusal.
   scene(
-      p, 175, {}, {}, [&](Contexte& c, Point o) { pointeur(c, 6, en(o, 10), 1); },
-      [&](Contexte& c, Point o) { interdit(c, en(o, 10), 14); }, 9);
+      p, 175, {}, {}, [&](Contexte& c, Point o) { pointeur(c, 6, en(o, 10), 1); }, {}, 9,
+      [](AffichageGrille& a, Canevas& c) { dessinerefus(a, c, 10, 6); });
   // Erasing the player's 2, clicked off its digit.
   const auto gomme = [&](Point o) { return Point{en(o, 2).x + 9, en(o, 2).y + 6}; };
   scene(

@@ -142,11 +142,21 @@ gboolean surtouche(GtkWidget*, GdkEventKey* ev, gpointer id) {
   SystemeGtk::Etat* e = etatgtk();
   if (!e || !e->fenetre(idde(id))) return FALSE;
   e->prepareclavier();
-  std::int32_t code = 0;
-  if (ev->type == GDK_KEY_PRESS) code = e->clavier.appui(ev->keyval, ev->hardware_keycode);
-  else code = e->clavier.relache(ev->hardware_keycode);
+  if (ev->type != GDK_KEY_PRESS) return e->clavier.relache(ev->hardware_keycode) == TOUCHE_TAB;
+  const bool premier = e->clavier.premierappui(ev->hardware_keycode);
+  std::int32_t code = e->clavier.appui(ev->keyval, ev->hardware_keycode);
+  if (code == 0) code = internal::codemessage(ev->keyval);
+  if (code == 0 || ev->is_modifier) return FALSE;
+  // The key state above is set first: the poll at the end of the message
+  // sees the digit.
+  if (premier || internal::serepete(code)) {
+    Message m{Msg::touche, code};
+    if (ev->state & GDK_SHIFT_MASK) m.modificateurs |= MOD_MAJ;
+    if (ev->state & GDK_CONTROL_MASK) m.modificateurs |= MOD_CTRL;
+    e->envoie(idde(id), m);
+  }
   // Tab is the game's key: it never moves the focus between buttons.
-  return code == TOUCHE_TAB;
+  return TRUE;
 }
 
 gboolean surfocus(GtkWidget*, GdkEventFocus* ev, gpointer id) {

@@ -231,6 +231,42 @@ TEST(Clavier, DigitsByTheirKeysOnAnyLayoutAndTheKeypadWhateverNumLock) {
   EXPECT_FALSE(k.interroge(100));
 }
 
+TEST(Clavier, KeyMessagesForTheKeysThatAreNotPolled) {
+  struct Cas {
+    std::uint32_t symbole;
+    std::int32_t code;
+  };
+  for (const Cas c : {Cas{0xFF51, TOUCHE_GAUCHE}, Cas{0xFF52, TOUCHE_HAUT}, Cas{0xFF53, TOUCHE_DROITE},
+                      Cas{0xFF54, TOUCHE_BAS}, Cas{0xFF55, TOUCHE_PAGEPREC}, Cas{0xFF56, TOUCHE_PAGESUIV},
+                      Cas{0xFF1B, TOUCHE_ECHAP}, Cas{0xFF08, TOUCHE_RETOUR}, Cas{0xFFFF, TOUCHE_SUPPR},
+                      Cas{0xFF9F, TOUCHE_SUPPR},  // KP_Delete, NumLock off
+                      Cas{0xFFBE, TOUCHE_F1}, Cas{'z', 'Z'}, Cas{'Z', 'Z'}, Cas{'q', 'Q'},
+                      Cas{0xFF0D, 0}, Cas{0xFFBF, 0}, Cas{'3', 0},  // Return, F2, a polled digit
+                      Cas{0xE9, 0}}) {                               // e-acute
+    EXPECT_EQ(codemessage(c.symbole), c.code) << std::hex << c.symbole;
+  }
+  // Held down, only the arrows and the page keys come again.
+  for (std::int32_t k : std::vector<std::int32_t>{TOUCHE_GAUCHE, TOUCHE_BAS, TOUCHE_PAGEPREC, TOUCHE_PAGESUIV})
+    EXPECT_TRUE(serepete(k));
+  for (std::int32_t k : std::vector<std::int32_t>{TOUCHE_0 + 3, TOUCHE_PAVE0, TOUCHE_RETOUR, TOUCHE_SUPPR,
+                                                  TOUCHE_F1, TOUCHE_TAB, 'Z'})
+    EXPECT_FALSE(serepete(k));
+}
+
+TEST(Clavier, AnAutoRepeatIsNotAFirstPress) {
+  Clavier k;
+  EXPECT_TRUE(k.premierappui(40));
+  k.appui(0xFF51, 40);  // not polled, still held
+  EXPECT_FALSE(k.premierappui(40));
+  k.relache(40);
+  EXPECT_TRUE(k.premierappui(40));
+  k.appui('5', 14);
+  EXPECT_FALSE(k.premierappui(14));
+  k.perdfocus();
+  EXPECT_TRUE(k.premierappui(14));
+  EXPECT_TRUE(k.premierappui(9999));  // out of the table: never held
+}
+
 // ---- pointers ----------------------------------------------------------------
 
 TEST(Masques, BlackWhiteAndTransparentPixels) {
