@@ -77,7 +77,10 @@ void FenTitre::montre(bool oui) {
   if (oui && !visible) {
     visible = true;
     applique();
+    // Painted at once: it is shown while the game is busy (starting,
+    // loading a grid) and no loop would paint it before it goes.
     systeme().invalide(fenetre);
+    systeme().peintmaintenant(fenetre);
   } else if (!oui && visible) {
     systeme().montre(fenetre, Montrer::cache);
     visible = false;

@@ -26,7 +26,7 @@ constexpr std::uint32_t NOIR = 0, BLANC = 0xFFFFFF, MAGENTA = 0xFF00FF, BULLE = 
 const std::string TITRE = "TAVLO-demo117";
 
 // Command ids of the panel's buttons.
-enum : std::int16_t { QUITTE = 22, RETOUR = 23, AIDE = 24, SAUVE = 29, GR2 = 31, LANGUE = 36 };
+enum : std::int16_t { QUITTE = 22, RETOUR = 23, AIDE = 24, FIXES = 27, SAUVE = 29, GR2 = 31, LANGUE = 36 };
 
 // The tones of a refused click or command, and of the celebration.
 const std::vector<std::pair<double, double>> REFUS = {{800, 5}, {1200, 5}};
@@ -401,6 +401,32 @@ TEST_F(Jeu, SavesByKeysRefusesACommandMeanwhileAndRestartsOnTheSameGame) {
   Programme encore = joue();
   EXPECT_TRUE(montre(cellule(i), MAGENTA));
   ferme(encore);
+}
+
+TEST_F(Jeu, NoPlayBehindABoxABoardClickBeepsTwiceAndPlacesNothing) {
+  ASSERT_TRUE(son());
+  const Plan& q = p();
+  std::int16_t i = 0;
+  for (std::size_t k = 1; k < q.centres.size() && i == 0; ++k)
+    if (q.valeurs[k] == 0) i = pos(k);
+  const std::int16_t v = q.solution[static_cast<std::size_t>(i)];
+
+  Programme j = joue();
+  clic(chiffre(v));
+  ASSERT_TRUE(montre(chiffre(v), MAGENTA));
+  // "F" asks whether to go back to the givens; meanwhile the board takes
+  // no click: two tones, and the cell stays empty.
+  clic(bouton(FIXES));
+  ASSERT_EQ(boites().size(), 1u);
+  entend(ecoute([&] { clic(cellule(i)); }, 2), REFUS);
+  EXPECT_FALSE(montre(cellule(i), MAGENTA, 500ms));
+  EXPECT_EQ(boites().size(), 1u) << "no box stacked on the question";
+  ASSERT_TRUE(repond("Escape"));
+  EXPECT_FALSE(montre(cellule(i), MAGENTA, 0ms));
+  // The box gone, the same click places.
+  clic(cellule(i));
+  EXPECT_TRUE(montre(cellule(i), MAGENTA));
+  ferme(j);
 }
 
 TEST_F(Jeu, CompletingGridOneByClicksBeepsCongratulatesAndAsksToSave) {

@@ -172,6 +172,8 @@ bool SystemeGtk::touche(std::int32_t code) {
 
 void SystemeGtk::bip(std::int32_t frequence, std::int32_t millisecondes) {
   e_->finson.arrete();
+  // What the game asked of the screen so far shows while the tone blocks.
+  if (GdkDisplay* d = gdk_display_get_default()) gdk_display_flush(d);
   if (e_->son.joue(frequence, millisecondes) && e_->son.ouvert())
     e_->finson = internal::Source(g_timeout_add(fermetureson, surfinson, nullptr));
 }

@@ -83,6 +83,7 @@ public:
       case Msg::gauchehaut: ecris("gauchehaut " + xy(m)); break;
       case Msg::droitebas: ecris("droitebas " + xy(m)); break;
       case Msg::droitehaut: ecris("droitehaut " + xy(m)); break;
+      case Msg::sortie: ecris("sortie"); break;
       case Msg::deplacement: {
         const Rect r = s_.rectangle(f);
         ecris("deplacement " + std::to_string(r.gauche) + " " + std::to_string(r.haut));
