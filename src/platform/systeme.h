@@ -146,8 +146,9 @@ public:
   // The next paint covers the whole client area. Paints are gathered: many
   // calls before the paint give one paint.
   virtual void invalide(Fen f) = 0;
-  // The paint f has pending, now, and on screen before returning (for a
-  // popup shown while the game is busy and no loop runs).
+  // The paint f has pending, now, and on screen before returning if f
+  // shows (for a popup shown while the game is busy and no loop runs; a
+  // hidden window painted so is ready to show at once).
   virtual void peintmaintenant(Fen f) { (void)f; }
   // The window's outline, in window coordinates (outer top-left is 0, 0);
   // null: the whole rectangle. The region is copied.

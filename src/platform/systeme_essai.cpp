@@ -332,7 +332,7 @@ void SystemeEssai::peintmaintenant(Fen f) {
   Fenetre* w = trouve(f);
   if (w == nullptr) return;
   note("peintmaintenant " + std::to_string(f));
-  if (w->invalidee && w->visible && !w->iconique) peint(f, *w);
+  if (w->invalidee && !w->iconique) peint(f, *w);
 }
 
 void SystemeEssai::forme(Fen f, const Region* r) {

@@ -723,7 +723,7 @@ TEST_F(Partie, TheTitleWindowIsPaintedAsSoonAsItShows) {
   const std::size_t peinte = ligne(j, "peint " + std::to_string(t));
   EXPECT_LT(peinte, ligne(j, "peint " + std::to_string(f))) << "before the main window's paint";
   EXPECT_LT(peinte, j.size());
-  EXPECT_EQ(s.fenetre(t)->peintures, avant + 1);
+  EXPECT_GT(s.fenetre(t)->peintures, avant);
   EXPECT_EQ(s.pixel(t, 5, 5), rvb(153, 153, 255));
   s.pompe();
   EXPECT_FALSE(s.fenetre(t)->visible);

@@ -96,9 +96,8 @@ gboolean surmouvement(GtkWidget*, GdkEventMotion* ev, gpointer id) {
   const Fen f = w->id;
   const int cx = pixel(ev->x) - w->bx, cy = pixel(ev->y) - w->by;
   const Dimension c = w->client();
-  const bool dedans = cx >= 0 && cy >= 0 && cx < c.cx && cy < c.cy;
-  envoiesouris(f, Msg::curseur, cx, cy);
-  if (dedans) envoiesouris(f, Msg::mouvement, cx, cy);
+  // Msg::curseur came first, from surevenement.
+  if (cx >= 0 && cy >= 0 && cx < c.cx && cy < c.cy) envoiesouris(f, Msg::mouvement, cx, cy);
   return TRUE;
 }
 
@@ -196,6 +195,29 @@ gboolean sursecours(gpointer) {
 }
 
 }  // namespace
+
+// Every move of the pointer over a main window, whatever part of it is
+// under the pointer, as Msg::curseur: GTK hands a disabled button's events
+// to no one, and a jump of the pointer onto a button may bring it no
+// motion, while the tooltip is to name the control under the pointer,
+// enabled or not. Seen here before GTK hands the event out.
+void surevenement(GdkEvent* ev, gpointer) {
+  SystemeGtk::Etat* e = etatgtk();
+  if (e && (ev->type == GDK_MOTION_NOTIFY || ev->type == GDK_ENTER_NOTIFY) && ev->any.window) {
+    GdkWindow* g = ev->any.window;
+    GdkWindow* haut = gdk_window_get_toplevel(g);
+    Fenetre* w = nullptr;
+    for (const auto& [f, v] : e->fenetres)
+      if (v->genre == GenreFenetre::principale && gtk_widget_get_window(v->fenetre.get()) == haut) w = v.get();
+    if (w) {
+      double x = ev->type == GDK_MOTION_NOTIFY ? ev->motion.x : ev->crossing.x;
+      double y = ev->type == GDK_MOTION_NOTIFY ? ev->motion.y : ev->crossing.y;
+      for (; g && g != haut; g = gdk_window_get_parent(g)) gdk_window_coords_to_parent(g, x, y, &x, &y);
+      envoiesouris(w->id, Msg::curseur, pixel(x) - w->bx, pixel(y) - w->by);
+    }
+  }
+  gtk_main_do_event(ev);
+}
 
 void relie(Fenetre& w) {
   const gpointer id = donnee(w.id);

@@ -226,11 +226,12 @@ void SystemeGtk::invalide(Fen f) {
 
 void SystemeGtk::peintmaintenant(Fen f) {
   Fenetre* w = e_->fenetre(f);
-  if (!w || !w->visible || w->iconique || !gtk_widget_get_mapped(w->fenetre.get())) return;
+  if (!w || w->iconique) return;
   if (w->asalir || !w->image) {
     e_->peint(f, false);
     if (!(w = e_->fenetre(f)) || !w->image) return;
   }
+  if (!w->visible || !gtk_widget_get_mapped(w->fenetre.get())) return;
   GdkWindow* g = gtk_widget_get_window(w->fenetre.get());
   if (!g) return;
   // Drawn now, as the draw handler would, outside GTK's frame: no loop runs

@@ -143,6 +143,7 @@ void relie(Fenetre& w);  // connects the window's signals
 gboolean surdessin(GtkWidget* dessin, cairo_t* cr, gpointer id);
 void dessinecadre(Fenetre& w, cairo_t* cr);  // caption strip and border
 void montremenu(Fenetre& w, GdkEvent* ev);    // the window menu, at the pointer
+void surevenement(GdkEvent* ev, gpointer);    // every event of the process, before GTK's
 }  // namespace internal
 
 }  // namespace tavlo
