@@ -272,6 +272,13 @@ Plan* Jeu::plan_ = nullptr;
 
 std::int16_t pos(std::size_t i) { return static_cast<std::int16_t>(i); }
 
+// The first empty cell of grid 1 as the game starts.
+std::int16_t premierevide(const Plan& q) {
+  for (std::size_t k = 1; k < q.centres.size(); ++k)
+    if (q.valeurs[k] == 0) return pos(k);
+  return 0;
+}
+
 // The width of a text's ink in a font of that pixel size.
 double largeurencre(const char* texte, const char* famille, double taille) {
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
@@ -414,9 +421,7 @@ TEST_F(Jeu, ChoosesByKeyAndByPalettePlacesInThePlayersColourRefusesWithTwoTones)
 TEST_F(Jeu, SavesByKeysRefusesACommandMeanwhileAndRestartsOnTheSameGame) {
   ASSERT_TRUE(son());
   const Plan& q = p();
-  std::int16_t i = 0;
-  for (std::size_t k = 1; k < q.centres.size() && i == 0; ++k)
-    if (q.valeurs[k] == 0) i = pos(k);
+  const std::int16_t i = premierevide(q);
   const std::int16_t v = q.solution[static_cast<std::size_t>(i)];
 
   Programme j = joue();
@@ -457,9 +462,7 @@ TEST_F(Jeu, SavesByKeysRefusesACommandMeanwhileAndRestartsOnTheSameGame) {
 TEST_F(Jeu, NoPlayBehindABoxABoardClickBeepsTwiceAndPlacesNothing) {
   ASSERT_TRUE(son());
   const Plan& q = p();
-  std::int16_t i = 0;
-  for (std::size_t k = 1; k < q.centres.size() && i == 0; ++k)
-    if (q.valeurs[k] == 0) i = pos(k);
+  const std::int16_t i = premierevide(q);
   const std::int16_t v = q.solution[static_cast<std::size_t>(i)];
 
   Programme j = joue();
@@ -688,9 +691,7 @@ TEST_F(Jeu, TheTitleWindowShowsItsColourWhileItIsMapped) {
 TEST_F(Jeu, TheErasePointerShowsWhileItsTonesPlay) {
   ASSERT_TRUE(son());
   const Plan& q = p();
-  std::int16_t i = 0;
-  for (std::size_t k = 1; k < q.centres.size() && i == 0; ++k)
-    if (q.valeurs[k] == 0) i = pos(k);
+  const std::int16_t i = premierevide(q);
   Programme j = joue();
   clic(chiffre(q.solution[static_cast<std::size_t>(i)]));
   clic(cellule(i));
