@@ -32,7 +32,7 @@ const std::string TITRE = "TAVLO-demo117";
 
 // Command ids of the panel's buttons.
 enum : std::int16_t {
-  PLUS = 10, EFFACE = 13, QUITTE = 22, RETOUR = 23, AIDE = 24, SUIVANTE = 26, FIXES = 27, SAUVE = 29, GR2 = 31,
+  DEFAIRE = 8, PLUS = 10, EFFACE = 13, QUITTE = 22, RETOUR = 23, AIDE = 24, SUIVANTE = 26, FIXES = 27, SAUVE = 29, GR2 = 31,
   LANGUE = 36
 };
 constexpr std::uint32_t TITRECOULEUR = 0x9999FF;
@@ -605,6 +605,15 @@ TEST_F(Jeu, TooltipsSitBesideThePointerAfterAMoveNameTheirControlAndGo) {
   pointe({plus.x - 7, plus.y});
   b = bulle({plus.x - 7, plus.y});
   EXPECT_NEAR(b.encre, largeurencre("Agrandir", "Liberation Sans", 10), 3);
+  // "<", disabled with nothing to undo, still names itself (GTK gives a
+  // disabled button's events to no one).
+  const Point defaire = ici(bouton(DEFAIRE));
+  pointe(gr2);
+  std::this_thread::sleep_for(300ms);
+  pointe(defaire);
+  std::this_thread::sleep_for(300ms);
+  b = bulle(defaire);
+  EXPECT_NEAR(b.encre, largeurencre("D\u00e9faire", "Liberation Sans", 10), 3);
   // The pointer leaves the window: the tooltip goes.
   pointe({1200, 1000});
   EXPECT_FALSE(montre({plus.x - 7 + 35, plus.y + 9}, BULLE, 1s));
