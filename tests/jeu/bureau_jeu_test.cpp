@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "plan.h"
+#include "settings/reglages.h"
 #include "support/bureau.h"
 #include "support/tons.h"
 
@@ -73,6 +74,10 @@ protected:
     principale_ = fenetre(TITRE);
     EXPECT_NE(principale_, 0u);
     return j;
+  }
+  // A settings file that says French, whatever the desktop's language.
+  void francais() const {
+    std::ofstream(partie() / (TITRE + ".TXT"), std::ios::binary) << "ver=3.6\r\nlng=1\r\n";
   }
   // Starts the game in its folder, as the launcher does, without waiting.
   Programme demarrejeu() {
@@ -358,14 +363,16 @@ TEST_F(Jeu, TheTitleWindowFirstThenTheGridsShapeThePagesWithoutOneAndBack) {
   }
 
   // The tooltip of "FR/EN", at the pointer + (25, 0), holds its whole text,
-  // "Langue" in the labels' 10-pixel Liberation Sans (not "La..." cut to a
-  // label too narrow for it): the dark pixels in it span about its width.
+  // "Langue" or "Language" as the desktop's language gives on a first start,
+  // in the labels' 10-pixel Liberation Sans (not "La..." cut to a label too
+  // narrow for it): the dark pixels in it span about its width.
   {
+    const char* mot = tavlo::francaisdubureau() ? "Langue" : "Language";
     const Point p = bouton(LANGUE);
     x("xdotool mousemove " + std::to_string(p.x) + " " + std::to_string(p.y));
     const Bulle b = bulle(p);
     ASSERT_GE(b.encre, 0);
-    EXPECT_NEAR(b.encre, largeurencre("Langue", "Liberation Sans", 10), 3);
+    EXPECT_NEAR(b.encre, largeurencre(mot, "Liberation Sans", 10), 3);
     EXPECT_TRUE(b.entiere);
   }
 
@@ -591,6 +598,7 @@ TEST_F(Jeu, ThePlayersMovesStayThroughGridLoadsAndTheSaveKeepsThem) {
 
 TEST_F(Jeu, TooltipsSitBesideThePointerAfterAMoveNameTheirControlAndGo) {
   const Plan& q = p();
+  francais();
   Programme j = joue();
   // Moved by the window manager (as a pager does).
   x("xdotool windowmove --sync " + id() + " 300 200");
@@ -633,6 +641,7 @@ TEST_F(Jeu, TooltipsSitBesideThePointerAfterAMoveNameTheirControlAndGo) {
 }
 
 TEST_F(Jeu, BoxButtonsSpeakTheGamesLanguageWithTheirMnemonics) {
+  francais();
   Programme j = joue();
   // French: "Oui" by Alt+O saves.
   clic(bouton(SAUVE));

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
+#include <iterator>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 #include "partie.h"
+#include "platform/fichier.h"
 #include "settings/messages.h"
 #include "shell/cadrage.h"
 #include "shell/choix.h"
@@ -93,6 +97,39 @@ TEST_F(Partie, StartsHiddenBehindTheTitleWindowThenTakesTheGridsShape) {
   // The grid and the panel are painted: a cell's yellow, the panel's cyan.
   EXPECT_EQ(s.pixel(f, centrecase(1).x, centrecase(1).y + 2) != 0, true);
   EXPECT_EQ(s.pixel(f, 32, 5), rvb(0, 255, 255));
+}
+
+// The title window: the name and edition above, the version and build date
+// below, each line whole and centred in the 400 x 150 popup.
+TEST_F(Partie, TheTitleWindowShowsTheEditionThenTheVersionAndBuildDate) {
+  demarre();
+  const Fen t = fentitre().fenetre;
+  ASSERT_NE(t, 0);
+  Chaine v;
+  EXPECT_EQ(std::string(ligneversion(v).texte()).rfind("V. 3.6 \xB7 20", 0), 0u) << v.texte();
+  // The dark pixels of each band of rows: how many, and their extent.
+  const auto encre = [&](int haut, int bas) {
+    int n = 0, gauche = 400, droite = -1;
+    for (int y = haut; y < bas; ++y)
+      for (int x = 0; x < 400; ++x) {
+        const Couleur c = s.pixel(t, x, y);
+        if ((c & 0xFF) < 0x60 && ((c >> 8) & 0xFF) < 0x60 && ((c >> 16) & 0xFF) < 0x60) {
+          ++n;
+          gauche = std::min(gauche, x);
+          droite = std::max(droite, x);
+        }
+      }
+    return std::tuple{n, gauche, droite};
+  };
+  for (const auto& [haut, bas, min, max] : {std::tuple{25, 75, 120, 300}, std::tuple{78, 115, 150, 390}}) {
+    SCOPED_TRACE(haut);
+    const auto [n, gauche, droite] = encre(haut, bas);
+    EXPECT_GT(n, 200);
+    EXPECT_GE(droite - gauche, min);
+    EXPECT_LE(droite - gauche, max);
+    EXPECT_NEAR(gauche + droite, 400, 12);  // centred
+  }
+  EXPECT_EQ(std::get<0>(encre(118, 150)), 0);
 }
 
 TEST_F(Partie, TheFirstPaintMakesItsBuffersAtTheSizeItGivesTheWindow) {
@@ -421,6 +458,41 @@ TEST_F(Partie, PlaysGridOneToTheEndAndSavesItThroughMessagesOnly) {
   demarre();
   for (std::int16_t i = 1; i <= jeu().grille.nbcases(); ++i)
     EXPECT_EQ(jeu().grille.valeur(i), sol[static_cast<std::size_t>(i)]) << i;
+}
+
+// S whose file cannot be written: a warning naming the data folder, which
+// speaks of a previous save only once there is one, and that save intact.
+TEST_F(Partie, ASaveThatFailsSaysWhereInAWarningAndKeepsThePreviousSave) {
+  demarre();
+  const std::string dossier = std::filesystem::current_path().string();
+  const auto sauve = [&](bool reussit) {
+    avantremplacement = [reussit](const char*) { return reussit; };
+    s.repond(REPONSE_OUI);
+    if (!reussit) s.repond(REPONSE_OK);
+    const std::size_t avant = s.boites().size();
+    bouton(29);
+    avantremplacement = nullptr;
+    EXPECT_EQ(s.reponsesrestantes(), 0u);
+    EXPECT_EQ(s.boites().size(), avant + (reussit ? 1 : 2));
+    return s.boites().back();
+  };
+  Chaine attendu;
+  SystemeEssai::Boite b = sauve(false);
+  EXPECT_EQ(b.style, BOITE_OK | ICONE_EXCLAMATION | BOITE_SYSTEME);
+  EXPECT_EQ(b.texte, texteechec(attendu, dossier.c_str(), false).texte());
+  EXPECT_FALSE(std::filesystem::exists("TAVLO-demo117.TXT"));
+
+  sauve(true);
+  std::ifstream lu("TAVLO-demo117.TXT", std::ios::binary);
+  const std::string premier{std::istreambuf_iterator<char>(lu), std::istreambuf_iterator<char>()};
+  ASSERT_FALSE(premier.empty());
+  reglages().anglais = true;
+  chronos()[1].ajoutesec(60);
+  b = sauve(false);
+  EXPECT_EQ(b.style, BOITE_OK | ICONE_EXCLAMATION | BOITE_SYSTEME);
+  EXPECT_EQ(b.texte, texteechec(attendu, dossier.c_str(), true).texte());
+  std::ifstream relu("TAVLO-demo117.TXT", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(relu), std::istreambuf_iterator<char>()), premier);
 }
 
 

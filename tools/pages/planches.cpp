@@ -12,6 +12,7 @@
 #include "planche.h"
 #include "rendering/passes.h"
 #include "rendering/surcouches.h"
+#include "settings/messages.h"
 
 namespace tavlo::planches {
 
@@ -23,6 +24,24 @@ namespace {
 const std::vector<const char*> DEUXGROUPES = {"X",        "XA",       "AWTJ%120",
                                               "CVRJ%120", "DWSJ%120", "EWUJ%120"};
 constexpr std::int16_t SOLUTION[11] = {0, 1, 2, 5, 6, 4, 3, 4, 5, 6, 3};
+
+// A grid of the pictures' own, in no catalogue, so that the pages can show
+// values without giving away a grid the player opens (tavlo-generateur
+// --graine 3 --forme bloc --groupes 12 --serre 3 --saut 0 --lignes 5
+// --essais 100); shown at level 2.
+const std::vector<const char*> PROPRE = {
+    "XCD",       "XC2",       "XDE",        "XB",        "XEF",       "XF",        "AVQJ%120",
+    "C2VPJ%120", "C2DVTJ%120", "CDWUJ%120", "DVRJ%120",  "DE2VUJ%120", "EVSJ%120", "E3WTJ%120",
+    "C2WSJ%100", "C2DWQJ%100", "D2WPJ%95",  "D2EVPJ%95", "DEWTJ%95",  "WSJ%90",    "VPJ%90",
+    "E2VRJ%90",  "DWQJ%85",    "D2VUJ%85",  "DE2WSJ%85", "BWPJ%80",   "E2FWUJ%80", "FVRJ%80",
+    "AWRJ%75",   "CDVSJ%75",   "DEVQJ%75",  "FWTJ%75"};
+
+Vue propre() {
+  Vue v;
+  v.definition = PROPRE;
+  v.niveau = 2;
+  return v;
+}
 
 // One up triangle alone, and one complete group alone with its six values.
 const std::vector<const char*> UNECASE = {":AB"};
@@ -106,7 +125,7 @@ void bulle(Contexte& c, Point o, const char* t) {
 
 void page1(Planche& p) {
   // A solved grid: one cell and the twelve it touches.
-  Vue v{"1251-1"};
+  Vue v = propre();
   v.tca = 60;
   v.joue = [](Grille& g) { remplit(g); };
   v.dessous = [](AffichageGrille& a, Canevas& c) {
@@ -119,7 +138,8 @@ void page1(Planche& p) {
 }
 
 void page2(Planche& p) {
-  Vue v{"1443-22"};
+  // A built-in grid outside the catalogue, with a hole in its middle.
+  Vue v{"1251-2"};
   v.joue = [](Grille& g) { remplit(g, [](std::int16_t i) { return i % 3 == 0; }); };
   v.dessus = [](AffichageGrille& a, Canevas&) {
     Grille& g = a.grille;
@@ -281,7 +301,7 @@ void page6(Planche& p) {
   bouton(c, {150, 140, 210, 200}, "F", 3);
   bouton(c, {150, 230, 210, 290}, "S", 3);
 
-  Vue v{"1251-1"};
+  Vue v = propre();
   v.joue = [](Grille& g) { remplit(g, [](std::int16_t i) { return i % 4 == 1; }); };
   grille(p, v, {192, 300});
 }
@@ -344,14 +364,14 @@ void page8(Planche& p) {
   grille(p, v, {10, 80});
 
   // The three markers: the oldest orange, then green, the latest red.
-  Vue j{"1251-1"};
+  Vue j = propre();
   j.dessus = [](AffichageGrille& a, Canevas&) {
     Grille& g = a.grille;
     jalon(a, g.xdegroupe(2), g.ydegroupe(2), ORANGE);
     jalon(a, g.xdegroupe(7), g.ydegroupe(7), VERT);
     jalon(a, g.xdegroupe(11), g.ydegroupe(11), ROUGE);
   };
-  grille(p, j, {90, 360});
+  grille(p, j, {110, 332});
 }
 
 void page9(Planche& p) {
@@ -366,8 +386,9 @@ void page9(Planche& p) {
   rectangle(c, t, 0xFF9999, NOIR, 1);
   texte(c, (t.gauche + t.droite) / 2, t.haut + 22, "TAVLO 117", 30, 600, NOIR, true,
         "Times New Roman", true);
-  texte(c, (t.gauche + t.droite) / 2, t.haut + 60, "tavlo.example.org", 22, 600, NOIR, true,
-        "Times New Roman", true);
+  Chaine version;
+  texte(c, (t.gauche + t.droite) / 2, t.haut + 62, ligneversion(version).texte(), 20, 600, NOIR,
+        true, "Times New Roman", true);
   // The page buttons.
   bouton(c, {150, 190, 210, 250}, "<", 2);
   bouton(c, {230, 190, 290, 250}, ">", 2);
