@@ -25,30 +25,29 @@ const char* nomprogramme(int argc, char** argv) {
 }
 
 // The folder TAVLO_DOSSIER names (the launcher's: the player's data
-// folder), made when absent and made current. Started from the desktop's
-// menu the game has no terminal: a failure is told in a box as well as on
-// standard error. False on failure.
-bool entredans(const char* programme) {
+// folder), made when absent and made current, before anything else. On
+// failure, said on standard error, and the text for the box that says it
+// to a player started from the desktop's menu, who has no terminal; empty
+// when all is well.
+std::string entredans(const char* programme) {
   const char* dossier = std::getenv("TAVLO_DOSSIER");
-  if (!dossier || !*dossier) return true;
+  if (!dossier || !*dossier) return {};
   std::error_code e;
   std::filesystem::create_directories(dossier, e);
   if (!e && ::chdir(dossier) != 0) e.assign(errno, std::generic_category());
-  if (!e) return true;
+  if (!e) return {};
   std::fprintf(stderr, "%s: cannot make or enter the data folder \"%s\": %s\n", programme, dossier,
                e.message().c_str());
   const std::string chemin = tavlo::depuisutf8(dossier), raison = tavlo::depuisutf8(e.message());
-  const std::string texte = "TAVLO cannot make its data folder\n" + chemin + "\n(" + raison +
-                            ").\n\nTAVLO ne peut pas cr\xE9" "er son dossier de donn\xE9" "es\n" + chemin + ".";
-  tavlo::systeme().boite(texte.c_str(), tavlo::reglages().titre.texte(),
-                         tavlo::BOITE_OK | tavlo::ICONE_ARRET | tavlo::BOITE_SYSTEME);
-  return false;
+  return "TAVLO cannot make its data folder\n" + chemin + "\n(" + raison +
+         ").\n\nTAVLO ne peut pas cr\xE9" "er son dossier de donn\xE9" "es\n" + chemin + ".";
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const char* nom = nomprogramme(argc, argv);
+  const std::string echec = entredans(nom);
   if (!tavlo::SystemeGtk::ouvre(&argc, &argv)) {
     const char* ecran = std::getenv("DISPLAY");
     std::fprintf(stderr, "%s: cannot open the X display %s%s%s; the game needs a graphical session\n", nom,
@@ -59,7 +58,11 @@ int main(int argc, char** argv) {
   tavlo::SystemeGtk gtk;
   tavlo::installesysteme(&gtk);
   int code = 1;
-  if (entredans(nom)) code = tavlo::lancejeu(argc, argv);
+  if (echec.empty())
+    code = tavlo::lancejeu(argc, argv);
+  else
+    gtk.boite(echec.c_str(), tavlo::reglages().titre.texte(),
+              tavlo::BOITE_OK | tavlo::ICONE_ARRET | tavlo::BOITE_SYSTEME);
   tavlo::installesysteme(nullptr);
   return code;
 }
