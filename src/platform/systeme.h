@@ -52,6 +52,7 @@ enum class Msg : std::uint8_t {
   deplacement,  // the player is moving the window; rectangle() tells where
   touche,       // a key went down: param its TOUCHE_* code, modificateurs MOD_*; an
                 // auto-repeat comes again only for the arrows and the page keys
+  sortie,       // the pointer left the window (for another window or the desktop)
 };
 
 enum : std::int32_t { TAILLE_RESTAUREE = 0, TAILLE_ICONE = 1, TAILLE_AGRANDIE = 2 };
@@ -166,6 +167,10 @@ public:
   // The next paint covers the whole client area. Paints are gathered: many
   // calls before the paint give one paint.
   virtual void invalide(Fen f) = 0;
+  // The paint f has pending, now, and on screen before returning if f
+  // shows (for a popup shown while the game is busy and no loop runs; a
+  // hidden window painted so is ready to show at once).
+  virtual void peintmaintenant(Fen f) { (void)f; }
   // The window's outline, in window coordinates (outer top-left is 0, 0);
   // null: the whole rectangle. The region is copied.
   virtual void forme(Fen f, const Region* r) = 0;
@@ -201,6 +206,15 @@ public:
   // or closing it answers No, or Cancel, or OK for a lone OK. While it is
   // open the windows keep receiving their messages.
   virtual std::int32_t boite(const char* texte, const char* titre, std::uint32_t style) = 0;
+  // The language of the boxes' buttons from now on: Yes/No, OK/Cancel in
+  // English, Oui/Non, OK/Annuler in French (French until told).
+  virtual void langueboites(bool anglais) { (void)anglais; }
+  // Another process of the game, started in the same folder, runs: its main
+  // window to the front. False when it shows none (yet).
+  virtual bool premierplan(std::int64_t processus) {
+    (void)processus;
+    return false;
+  }
   // A tone, played to its end before returning.
   virtual void bip(std::int32_t frequence, std::int32_t millisecondes) = 0;
   virtual std::uint32_t tictac() const = 0;  // milliseconds, wraps

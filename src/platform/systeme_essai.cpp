@@ -132,6 +132,11 @@ void SystemeEssai::clique(Fen f, std::int32_t x, std::int32_t y) {
   souris(f, Msg::gauchehaut, x, y);
 }
 
+void SystemeEssai::sort(Fen f) {
+  note("sort " + std::to_string(f));
+  envoie(f, {Msg::sortie});
+}
+
 void SystemeEssai::cliquedroit(Fen f, std::int32_t x, std::int32_t y) {
   bouge(f, x, y);
   souris(f, Msg::droitebas, x, y);
@@ -332,6 +337,13 @@ void SystemeEssai::invalide(Fen f) {
   if (Fenetre* w = trouve(f)) w->invalidee = true;
 }
 
+void SystemeEssai::peintmaintenant(Fen f) {
+  Fenetre* w = trouve(f);
+  if (w == nullptr) return;
+  note("peintmaintenant " + std::to_string(f));
+  if (w->invalidee && !w->iconique) peint(f, *w);
+}
+
 void SystemeEssai::forme(Fen f, const Region* r) {
   Fenetre* w = trouve(f);
   if (w == nullptr) return;
@@ -428,6 +440,7 @@ std::int32_t SystemeEssai::boite(const char* texte, const char* titre, std::uint
     reponses_.pop_front();
   }
   b.reponse = r.reponse;
+  b.anglais = anglais_;
   note("boite \"" + b.texte + "\" " + std::to_string(style) + " -> " + std::to_string(r.reponse));
   // Recorded when it opens, so that boxes opened meanwhile come after it.
   boites_.push_back(b);
@@ -436,6 +449,11 @@ std::int32_t SystemeEssai::boite(const char* texte, const char* titre, std::uint
   if (profondeur_ < 8) pompe();
   --profondeur_;
   return r.reponse;
+}
+
+bool SystemeEssai::premierplan(std::int64_t processus) {
+  note("premierplan " + std::to_string(processus) + (premierplan_ ? "" : " aucune"));
+  return premierplan_;
 }
 
 void SystemeEssai::bip(std::int32_t frequence, std::int32_t millisecondes) {

@@ -194,9 +194,10 @@ void toucheclavier(const Message& m) {
   if (!versfleche && !gomme && (n < 0 || n > 6)) return;
   // Without the cursor a digit only chooses the number, as it always has.
   if (!versfleche && casecurseur() == 0) return;
-  // The grid takes no key while a box is open, as it takes no click.
+  // The grid takes no key while a box is open, as it takes no click. A digit
+  // is refused by the key poll, which beeps once however long it is held.
   if (entrees().encommande >= 1) {
-    bipsrefus();
+    if (versfleche || gomme) bipsrefus();
     return;
   }
   if (versfleche) fleche(k);

@@ -74,6 +74,7 @@ void retourfixes() {
 void langue() {
   Reglages& r = reglages();
   r.anglais = !r.anglais;
+  systeme().langueboites(r.anglais);
   panneau().textesbulles();
   TenueChrono t;
   Chaine nom;

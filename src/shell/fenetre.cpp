@@ -1,6 +1,8 @@
 // The main window procedure and its paint pipeline.
 #include "shell/fenetre.h"
 
+#include <utility>
+
 #include "drawing/pointeurs.h"
 #include "drawing/porteur.h"
 #include "platform/services.h"
@@ -9,6 +11,7 @@
 #include "rendering/surcouches.h"
 #include "settings/messages.h"
 #include "settings/reglages.h"
+#include "shell/actioncase.h"
 #include "shell/bulle.h"
 #include "shell/cadrage.h"
 #include "shell/chronos.h"
@@ -161,6 +164,12 @@ void etiquettechrono() {
 
 namespace {
 
+// No play behind a box: while one is open (a command's, the close
+// question, those that follow a paint), a click on the window, left or
+// right, is refused as a second command is, with two short beeps. A click
+// whose press came while a box was open is refused at its release too.
+bool sousboite() { return entrees().encommande >= 1; }
+
 std::int32_t traite(Fen f, const Message& m) {
   Principale& p = principale();
   Entrees& e = entrees();
@@ -223,17 +232,24 @@ std::int32_t traite(Fen f, const Message& m) {
       cachecurseur();
       e.souris = e.bas = {m.x, m.y};
       e.basgrille = engrille(e.bas);
+      p.gaucherefuse = sousboite();
       return 1;
-    case Msg::gauchehaut: clicgauche({m.x, m.y}); return 1;
+    case Msg::gauchehaut:
+      if (std::exchange(p.gaucherefuse, false) || sousboite()) bipsrefus();
+      else clicgauche({m.x, m.y});
+      return 1;
     case Msg::droitebas:
       cachecurseur();
       e.souris = {m.x, m.y};
+      p.droitrefuse = sousboite();
       return 1;
     case Msg::droitehaut:
-      clicdroit();
+      if (std::exchange(p.droitrefuse, false) || sousboite()) bipsrefus();
+      else clicdroit();
       return 0;
     case Msg::deplacement: cadrage().bouge(f); return 1;
     case Msg::touche: toucheclavier(m); return 0;
+    case Msg::sortie: bulle().sort(); return 0;
   }
   return 0;
 }

@@ -79,9 +79,14 @@ void FenTitre::applique() {
 
 void FenTitre::montre(bool oui) {
   if (oui && !visible) {
+    // Painted at once, before it shows and once shown: it is shown while
+    // the game is busy (starting, loading a grid) and no loop would paint
+    // it before it goes.
+    systeme().invalide(fenetre);
+    systeme().peintmaintenant(fenetre);
     visible = true;
     applique();
-    systeme().invalide(fenetre);
+    systeme().peintmaintenant(fenetre);
   } else if (!oui && visible) {
     systeme().montre(fenetre, Montrer::cache);
     visible = false;

@@ -2,6 +2,8 @@
 // the window the player sees.
 #include "plan.h"
 
+#include <unistd.h>
+
 #include "core/regles.h"
 #include "core/solveur.h"
 #include "platform/gtk/systeme_gtk.h"
@@ -76,8 +78,16 @@ void grille(Plan& p) {
 }  // namespace
 
 Plan planjeu(const std::filesystem::path& dossier) {
-  const std::filesystem::path avant = std::filesystem::current_path();
-  std::filesystem::current_path(dossier);
+  namespace fs = std::filesystem;
+  const fs::path avant = fs::current_path();
+  // In a copy of the folder's settings: the game may be running in the
+  // folder itself, which it holds, and a second game there never starts.
+  const fs::path copie = fs::temp_directory_path() / ("tavlo-plan-copie-" + std::to_string(::getpid()));
+  fs::remove_all(copie);
+  fs::create_directories(copie);
+  for (const auto& e : fs::directory_iterator(dossier))
+    if (e.path().extension() == ".TXT") fs::copy_file(e.path(), copie / e.path().filename());
+  fs::current_path(copie);
   Plan p;
   {
     SystemeEssai s;
@@ -100,7 +110,8 @@ Plan planjeu(const std::filesystem::path& dossier) {
     remetjeu();
     installesysteme(nullptr);
   }
-  std::filesystem::current_path(avant);
+  fs::current_path(avant);
+  fs::remove_all(copie);
   return p;
 }
 

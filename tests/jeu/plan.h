@@ -67,7 +67,7 @@ struct Plan {
   std::int16_t nbcases() const { return static_cast<std::int16_t>(centres.size()) - 1; }
 };
 
-// The game as it starts in dossier (made current meanwhile, then given back).
+// The game as it starts with the settings of dossier (read in a copy of them).
 Plan planjeu(const std::filesystem::path& dossier);
 
 }  // namespace jeutest

@@ -87,6 +87,7 @@ public:
       case Msg::touche:
         ecris("message touche " + std::to_string(m.param) + " " + std::to_string(m.modificateurs));
         break;
+      case Msg::sortie: ecris("sortie"); break;
       case Msg::deplacement: {
         const Rect r = s_.rectangle(f);
         ecris("deplacement " + std::to_string(r.gauche) + " " + std::to_string(r.haut));
