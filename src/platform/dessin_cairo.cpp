@@ -104,6 +104,7 @@ struct Glyphe {
   std::int32_t ox = 0, oy = 0;    // pixel (0, 0) lands at (x + ox, y + oy)
   std::int32_t l = 0, h = 0;
   std::vector<std::uint32_t> pixels;  // premultiplied ARGB, row by row
+  std::vector<std::pair<std::int32_t, std::int32_t>> encre;  // each row's inked columns [first, last)
   bool sur = false;  // false: the ink overran the image; cairo draws this one
 };
 
@@ -169,14 +170,25 @@ Glyphe creeglyphe(const internal::Police& p, const Cellule& c, const cairo_text_
   g.l = droite - gauche;
   g.h = bas - haut;
   g.pixels.reserve(static_cast<std::size_t>(g.l) * g.h);
-  for (int y = haut; y < bas; ++y)
-    for (int x = gauche; x < droite; ++x) g.pixels.push_back(pixel(x, y));
+  for (int y = haut; y < bas; ++y) {
+    std::pair<std::int32_t, std::int32_t> e{g.l, g.l};
+    for (int x = gauche; x < droite; ++x) {
+      if (pixel(x, y) != 0) {
+        e.first = std::min(e.first, x - gauche);
+        e.second = x - gauche + 1;
+      }
+      g.pixels.push_back(pixel(x, y));
+    }
+    g.encre.push_back(e);
+  }
   return g;
 }
 
 // pixman's OVER of a premultiplied pixel s on d: each channel d * (255 - sa)
-// / 255 with its rounding, plus s, saturated; two channels at a time, as it does.
-std::uint32_t par_dessus(std::uint32_t s, std::uint32_t d) {
+// / 255 with its rounding, plus s, saturated; two channels at a time, as it
+// does. A transparent s leaves d and an opaque one replaces it, exactly, as
+// cairo's own shortcuts do, so the loop below needs no branch.
+inline std::uint32_t par_dessus(std::uint32_t s, std::uint32_t d) {
   const std::uint32_t a = 255 - (s >> 24);
   auto deux = [a](std::uint32_t x, std::uint32_t y) {
     std::uint32_t t = x * a + 0x00800080u;
@@ -216,16 +228,20 @@ bool pose(cairo_t* cr, const Glyphe& g, std::int32_t x, std::int32_t y) {
   if (x1 <= x0 || y1 <= y0) return true;
   unsigned char* donnees = cairo_image_surface_get_data(s);
   const int pas = cairo_image_surface_get_stride(s);
+  // The target is a frame just copied, larger than the cache: ask for all
+  // the glyph's rows at once, so that their fetches overlap instead of
+  // each row waiting for its own.
+  for (std::int32_t y = y0; y < y1; ++y) {
+    auto* d = reinterpret_cast<std::uint32_t*>(donnees + static_cast<std::ptrdiff_t>(y) * pas);
+    __builtin_prefetch(d + x0, 1);
+    __builtin_prefetch(d + x1 - 1, 1);
+  }
   for (std::int32_t y = y0; y < y1; ++y) {
     auto* d = reinterpret_cast<std::uint32_t*>(donnees + static_cast<std::ptrdiff_t>(y) * pas);
     const std::uint32_t* p = g.pixels.data() + static_cast<std::size_t>(y - gy) * g.l - gx;
-    for (std::int32_t x = x0; x < x1; ++x) {
-      const std::uint32_t sp = p[x];
-      if (sp >= 0xFF000000u)
-        d[x] = sp;  // full coverage of an opaque colour: cairo stores the colour
-      else if (sp != 0)
-        d[x] = par_dessus(sp, d[x]);
-    }
+    const auto& [premier, dernier] = g.encre[static_cast<std::size_t>(y - gy)];
+    const std::int32_t fin = std::min(x1, gx + dernier);
+    for (std::int32_t x = std::max(x0, gx + premier); x < fin; ++x) d[x] = par_dessus(p[x], d[x]);
   }
   cairo_surface_mark_dirty_rectangle(s, x0, y0, x1 - x0, y1 - y0);
   return true;
@@ -449,13 +465,13 @@ public:
   void ecrittexte(std::int32_t x, std::int32_t y, const char* texte, int n) override {
     cairo_t* cr = cible();
     if (!cr || !texte || n <= 0) return;
-    const std::string utf8 = versutf8(texte, n);
     const internal::Police& p = internal::policede(sel_.fonte());
     const int esc = sel_.fonte()->fonte.escapement;
     if (n == 1 && modefond_ == ModeFond::transparent && esc % 3600 == 0 && glyphes().actif) {
-      const Glyphe& g = glyphe(p, utf8, texte[0]);
+      const Glyphe& g = glyphe(p, texte[0]);
       if (g.sur && pose(cr, g, x, y)) return;
     }
+    const std::string utf8 = versutf8(texte, n);
     cairo_text_extents_t e;
     cairo_scaled_font_text_extents(p.fonte.get(), utf8.c_str(), &e);
     const Cellule c = placecellule(alignement_, e.x_advance, p);
@@ -512,12 +528,13 @@ private:
   }
 
   // The image of one character in the current font, alignment and colour.
-  const Glyphe& glyphe(const internal::Police& p, const std::string& utf8, char ch) {
+  const Glyphe& glyphe(const internal::Police& p, char ch) {
     const std::uint16_t place = alignement_ & (ALIGNE_CENTRE | ALIGNE_BASELINE);
     CleGlyphe cle{p.fonte.get(), place, texte_, ch};
     auto& images = glyphes().images;
     if (auto i = images.find(cle); i != images.end()) return i->second;
     if (images.size() >= glyphesmax) images.clear();
+    const std::string utf8 = versutf8(&ch, 1);
     cairo_text_extents_t e;
     cairo_scaled_font_text_extents(p.fonte.get(), utf8.c_str(), &e);
     Glyphe g = creeglyphe(p, placecellule(place, e.x_advance, p), e, utf8, texte_);
