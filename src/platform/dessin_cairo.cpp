@@ -113,6 +113,7 @@ using CleGlyphe = std::tuple<const cairo_scaled_font_t*, std::uint16_t, Couleur,
 struct Glyphes {
   bool actif = true;
   std::map<CleGlyphe, Glyphe> images;
+  std::size_t octets = 0;  // of the images' pixels
 };
 
 Glyphes& glyphes() {
@@ -120,11 +121,13 @@ Glyphes& glyphes() {
   return g;
 }
 
-// A few sizes of seven digits in a few colours need a few hundred; past this
-// the cache starts again rather than grow without end.
+// A grid's digits and marks at the largest size, in every colour, take a few
+// hundred kilobytes; past this the cache starts again rather than grow
+// without end.
 constexpr std::size_t glyphesmax = 1024;
+constexpr std::size_t glyphesoctetsmax = std::size_t{2} << 20;
 // Only small texts are worth keeping; a large one draws through cairo.
-constexpr int glyphecotemax = 256;
+constexpr int glyphecotemax = 128;
 
 Glyphe creeglyphe(const internal::Police& p, const Cellule& c, const cairo_text_extents_t& e,
                   const std::string& utf8, Couleur couleur) {
@@ -269,12 +272,18 @@ struct Empreinte {
 using CleEmpreinte = std::tuple<int, std::int32_t, std::int32_t, std::int32_t>;
 enum GenreEmpreinte { SEGMENT, INTERIEUR, CONTOUR };
 
-std::map<CleEmpreinte, Empreinte>& empreintes() {
-  static std::map<CleEmpreinte, Empreinte> e;
+struct Empreintes {
+  std::map<CleEmpreinte, Empreinte> formes;
+  std::size_t octets = 0;  // of the runs
+};
+
+Empreintes& empreintes() {
+  static Empreintes e;
   return e;
 }
 
 constexpr std::size_t empreintesmax = 4096;
+constexpr std::size_t empreintesoctetsmax = std::size_t{1} << 20;
 constexpr std::int32_t empreintecotemax = 512;
 
 // The footprint of what trace draws on cr with its anchor at (ax, ay) of a
@@ -343,10 +352,16 @@ bool remplitempreinte(cairo_t* cr, const Empreinte& e, std::int32_t x, std::int3
 
 template <class Cree>
 const Empreinte& empreinte(const CleEmpreinte& cle, Cree cree) {
-  auto& m = empreintes();
-  if (auto i = m.find(cle); i != m.end()) return i->second;
-  if (m.size() >= empreintesmax) m.clear();
-  return m.emplace(cle, cree()).first->second;
+  Empreintes& e = empreintes();
+  if (auto i = e.formes.find(cle); i != e.formes.end()) return i->second;
+  Empreinte nouvelle = cree();
+  const std::size_t octets = nouvelle.courses.size() * sizeof(Empreinte::Course);
+  if (e.formes.size() >= empreintesmax || e.octets + octets > empreintesoctetsmax) {
+    e.formes.clear();
+    e.octets = 0;
+  }
+  e.octets += octets;
+  return e.formes.emplace(cle, std::move(nouvelle)).first->second;
 }
 
 // A segment from the anchor to (dx, dy) under a pen of width w, as ligne strokes it.
@@ -531,14 +546,19 @@ private:
   const Glyphe& glyphe(const internal::Police& p, char ch) {
     const std::uint16_t place = alignement_ & (ALIGNE_CENTRE | ALIGNE_BASELINE);
     CleGlyphe cle{p.fonte.get(), place, texte_, ch};
-    auto& images = glyphes().images;
-    if (auto i = images.find(cle); i != images.end()) return i->second;
-    if (images.size() >= glyphesmax) images.clear();
+    Glyphes& gl = glyphes();
+    if (auto i = gl.images.find(cle); i != gl.images.end()) return i->second;
     const std::string utf8 = versutf8(&ch, 1);
     cairo_text_extents_t e;
     cairo_scaled_font_text_extents(p.fonte.get(), utf8.c_str(), &e);
     Glyphe g = creeglyphe(p, placecellule(place, e.x_advance, p), e, utf8, texte_);
-    return images.emplace(cle, std::move(g)).first->second;
+    const std::size_t octets = g.pixels.size() * sizeof(std::uint32_t);
+    if (gl.images.size() >= glyphesmax || gl.octets + octets > glyphesoctetsmax) {
+      gl.images.clear();
+      gl.octets = 0;
+    }
+    gl.octets += octets;
+    return gl.images.emplace(cle, std::move(g)).first->second;
   }
 
   // The segment from the current position to (x, y) from its footprint;
@@ -691,15 +711,15 @@ std::unique_ptr<Contexte> creecontextememoire(const Contexte& compatible) {
 namespace internal {
 
 void cacheglyphes(bool actif) {
-  glyphes().actif = actif;
   if (!actif) {
-    glyphes().images.clear();
-    empreintes().clear();
+    glyphes() = Glyphes{};
+    empreintes() = Empreintes{};
   }
+  glyphes().actif = actif;
 }
 
 std::size_t tailleglyphes() { return glyphes().images.size(); }
-std::size_t tailleempreintes() { return empreintes().size(); }
+std::size_t tailleempreintes() { return empreintes().formes.size(); }
 
 std::unique_ptr<Contexte> contextesur(cairo_surface_t* surface) {
   if (!surface || cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE) return nullptr;
