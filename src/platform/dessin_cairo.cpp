@@ -99,6 +99,36 @@ void posetexte(cairo_t* cr, double x, double y, int escapement, const Cellule& c
 // The reference point is a whole pixel, so the placement's fraction, hence
 // the rounding, depends only on the font, the alignment and the character.
 
+// What the drawing layer keeps between paints, found by a key and made when
+// first asked for; past a number of entries or of bytes it starts again
+// rather than grow without end.
+template <class Cle, class Valeur>
+class Cache {
+public:
+  Cache(std::size_t nombremax, std::size_t octetsmax) : nombremax_(nombremax), octetsmax_(octetsmax) {}
+
+  template <class Cree>
+  const Valeur& obtient(const Cle& cle, Cree cree) {
+    if (auto i = entrees_.find(cle); i != entrees_.end()) return i->second;
+    Valeur v = cree();
+    const std::size_t octets = v.octets();
+    if (entrees_.size() >= nombremax_ || octets_ + octets > octetsmax_) vide();
+    octets_ += octets;
+    return entrees_.emplace(cle, std::move(v)).first->second;
+  }
+
+  void vide() {
+    entrees_.clear();
+    octets_ = 0;
+  }
+  std::size_t taille() const { return entrees_.size(); }
+
+private:
+  std::map<Cle, Valeur> entrees_;
+  std::size_t octets_ = 0;
+  std::size_t nombremax_, octetsmax_;
+};
+
 struct Glyphe {
   internal::FonteCairoPtr fonte;  // held, so that no other font can take its address
   std::int32_t ox = 0, oy = 0;    // pixel (0, 0) lands at (x + ox, y + oy)
@@ -106,14 +136,17 @@ struct Glyphe {
   std::vector<std::uint32_t> pixels;  // premultiplied ARGB, row by row
   std::vector<std::pair<std::int32_t, std::int32_t>> encre;  // each row's inked columns [first, last)
   bool sur = false;  // false: the ink overran the image; cairo draws this one
+
+  std::size_t octets() const { return pixels.size() * sizeof(std::uint32_t); }
 };
 
 using CleGlyphe = std::tuple<const cairo_scaled_font_t*, std::uint16_t, Couleur, char>;
 
+// A grid's digits and marks at the largest size, in every colour, take a few
+// hundred kilobytes.
 struct Glyphes {
-  bool actif = true;
-  std::map<CleGlyphe, Glyphe> images;
-  std::size_t octets = 0;  // of the images' pixels
+  bool actif = true;  // also for the footprints below
+  Cache<CleGlyphe, Glyphe> images{1024, std::size_t{2} << 20};
 };
 
 Glyphes& glyphes() {
@@ -121,11 +154,6 @@ Glyphes& glyphes() {
   return g;
 }
 
-// A grid's digits and marks at the largest size, in every colour, take a few
-// hundred kilobytes; past this the cache starts again rather than grow
-// without end.
-constexpr std::size_t glyphesmax = 1024;
-constexpr std::size_t glyphesoctetsmax = std::size_t{2} << 20;
 // Only small texts are worth keeping; a large one draws through cairo.
 constexpr int glyphecotemax = 128;
 
@@ -266,24 +294,19 @@ struct Empreinte {
   };
   std::vector<Course> courses;
   bool sur = false;  // false: the shape overran its mask, or was antialiased; cairo draws it
+
+  std::size_t octets() const { return courses.size() * sizeof(Course); }
 };
 
 // (kind, width, height, pen width): a segment (dx, dy), an ellipse's inside or outline.
 using CleEmpreinte = std::tuple<int, std::int32_t, std::int32_t, std::int32_t>;
 enum GenreEmpreinte { SEGMENT, INTERIEUR, CONTOUR };
 
-struct Empreintes {
-  std::map<CleEmpreinte, Empreinte> formes;
-  std::size_t octets = 0;  // of the runs
-};
-
-Empreintes& empreintes() {
-  static Empreintes e;
+Cache<CleEmpreinte, Empreinte>& empreintes() {
+  static Cache<CleEmpreinte, Empreinte> e{4096, std::size_t{1} << 20};
   return e;
 }
 
-constexpr std::size_t empreintesmax = 4096;
-constexpr std::size_t empreintesoctetsmax = std::size_t{1} << 20;
 constexpr std::int32_t empreintecotemax = 512;
 
 // The footprint of what trace draws on cr with its anchor at (ax, ay) of a
@@ -350,23 +373,9 @@ bool remplitempreinte(cairo_t* cr, const Empreinte& e, std::int32_t x, std::int3
   return true;
 }
 
-template <class Cree>
-const Empreinte& empreinte(const CleEmpreinte& cle, Cree cree) {
-  Empreintes& e = empreintes();
-  if (auto i = e.formes.find(cle); i != e.formes.end()) return i->second;
-  Empreinte nouvelle = cree();
-  const std::size_t octets = nouvelle.courses.size() * sizeof(Empreinte::Course);
-  if (e.formes.size() >= empreintesmax || e.octets + octets > empreintesoctetsmax) {
-    e.formes.clear();
-    e.octets = 0;
-  }
-  e.octets += octets;
-  return e.formes.emplace(cle, std::move(nouvelle)).first->second;
-}
-
 // A segment from the anchor to (dx, dy) under a pen of width w, as ligne strokes it.
 const Empreinte& empreintesegment(std::int32_t dx, std::int32_t dy, std::int32_t w) {
-  return empreinte({SEGMENT, dx, dy, w}, [=] {
+  return empreintes().obtient({SEGMENT, dx, dy, w}, [=] {
     const std::int32_t marge = w + 3;
     const double o = w % 2 ? 0.5 : 0.0;
     return creeempreinte(marge - std::min(dx, 0), marge - std::min(dy, 0), std::abs(dx) + 2 * marge,
@@ -546,19 +555,12 @@ private:
   const Glyphe& glyphe(const internal::Police& p, char ch) {
     const std::uint16_t place = alignement_ & (ALIGNE_CENTRE | ALIGNE_BASELINE);
     CleGlyphe cle{p.fonte.get(), place, texte_, ch};
-    Glyphes& gl = glyphes();
-    if (auto i = gl.images.find(cle); i != gl.images.end()) return i->second;
-    const std::string utf8 = versutf8(&ch, 1);
-    cairo_text_extents_t e;
-    cairo_scaled_font_text_extents(p.fonte.get(), utf8.c_str(), &e);
-    Glyphe g = creeglyphe(p, placecellule(place, e.x_advance, p), e, utf8, texte_);
-    const std::size_t octets = g.pixels.size() * sizeof(std::uint32_t);
-    if (gl.images.size() >= glyphesmax || gl.octets + octets > glyphesoctetsmax) {
-      gl.images.clear();
-      gl.octets = 0;
-    }
-    gl.octets += octets;
-    return gl.images.emplace(cle, std::move(g)).first->second;
+    return glyphes().images.obtient(cle, [&] {
+      const std::string utf8 = versutf8(&ch, 1);
+      cairo_text_extents_t e;
+      cairo_scaled_font_text_extents(p.fonte.get(), utf8.c_str(), &e);
+      return creeglyphe(p, placecellule(place, e.x_advance, p), e, utf8, texte_);
+    });
   }
 
   // The segment from the current position to (x, y) from its footprint;
@@ -579,7 +581,7 @@ private:
     const Objet b = brosse();
     const Empreinte* dedans = nullptr;
     if (b) {
-      dedans = &empreinte({INTERIEUR, l, h, 0}, [=] {
+      dedans = &empreintes().obtient({INTERIEUR, l, h, 0}, [=] {
         return creeempreinte(2, 2, l + 4, h + 4, [=](cairo_t* c, std::int32_t ax, std::int32_t ay) {
           arc(c, ax + l / 2.0, ay + h / 2.0, l / 2.0, h / 2.0);
           cairo_fill(c);
@@ -587,7 +589,7 @@ private:
       });
       if (!dedans->sur) return false;
     }
-    const Empreinte& bord = empreinte({CONTOUR, l, h, w}, [=] {
+    const Empreinte& bord = empreintes().obtient({CONTOUR, l, h, w}, [=] {
       const std::int32_t marge = w + 3;
       return creeempreinte(marge, marge, l + 2 * marge, h + 2 * marge,
                            [=](cairo_t* c, std::int32_t ax, std::int32_t ay) {
@@ -711,15 +713,15 @@ std::unique_ptr<Contexte> creecontextememoire(const Contexte& compatible) {
 namespace internal {
 
 void cacheglyphes(bool actif) {
-  if (!actif) {
-    glyphes() = Glyphes{};
-    empreintes() = Empreintes{};
-  }
   glyphes().actif = actif;
+  if (!actif) {
+    glyphes().images.vide();
+    empreintes().vide();
+  }
 }
 
-std::size_t tailleglyphes() { return glyphes().images.size(); }
-std::size_t tailleempreintes() { return empreintes().formes.size(); }
+std::size_t tailleglyphes() { return glyphes().images.taille(); }
+std::size_t tailleempreintes() { return empreintes().taille(); }
 
 std::unique_ptr<Contexte> contextesur(cairo_surface_t* surface) {
   if (!surface || cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE) return nullptr;
