@@ -78,12 +78,15 @@ void touches() {
     refusetouches();
     return;
   }
-  refusee = false;
-  premiere(TOUCHE_0);
-  premiere(TOUCHE_PAVE0);
-  if (systeme().touche(TOUCHE_TAB))
+  // A key that acted here and is still held when a box opens (the digit that
+  // completed the grid, say) is not refused: only presses meant for the box are.
+  const bool chiffre = premiere(TOUCHE_0);
+  const bool pave = premiere(TOUCHE_PAVE0);
+  const bool tab = systeme().touche(TOUCHE_TAB);
+  if (tab)
     choisit(static_cast<std::int16_t>(jeu().chiffre >= 6 || jeu().chiffre < 1 ? 1 : jeu().chiffre + 1),
             true);
+  refusee = chiffre || pave || tab;
 }
 
 }  // namespace tavlo
