@@ -29,6 +29,19 @@ void clepiece(std::int16_t n, char lettre, Chaine& cible) {
 
 void cletemps(std::int16_t n, Chaine& cible) { cible.affecte2("tps", texteentier(n)); }
 
+// The length of the next piece of a state, longueur characters long: 60, or
+// the rest when shorter. A value read back loses the spaces at its ends, so
+// a piece never ends in one and the next never starts with one: at a run of
+// spaces the piece goes on to the code after it, and is longer than 60 only
+// then. Every piece but the last still holds 60 characters or more, so a
+// state of 26 pieces' length still fits. (A state that begins or ends with
+// a space, which no file gives, loses those.)
+int longueurpiece(const char* reste, int longueur) {
+  int taille = longueur < LONGUEURPIECE ? longueur : LONGUEURPIECE;
+  while (taille < longueur && (reste[taille - 1] == ' ' || reste[taille] == ' ')) ++taille;
+  return taille;
+}
+
 // The keys the reader looks at, folded to capitals, each with no line yet.
 std::map<std::string, std::string> clesconnues(std::int16_t nbgrilles) {
   std::map<std::string, std::string> cles;
@@ -233,23 +246,27 @@ bool ecritreglages() {
   const std::int16_t nbgrilles = chargement().nbgrilles;
   std::int16_t n = 0;
   Chaine cle, piece;
+  // The state lines go at the end in one walk of the list.
+  ListeChaines::Ajout fin(l);
   for (const char* etat : r.parties) {
     ++n;
     // Longer than 26 pieces could not be read back whole: not written.
     const int longueur = static_cast<int>(longueurtexte(etat));
-    for (int debut = 0; longueur <= LONGUEURETAT && debut < longueur; debut += LONGUEURPIECE) {
-      clepiece(n, static_cast<char>('A' + debut / LONGUEURPIECE), cle);
+    char lettre = 'A';
+    for (int debut = 0, taille; longueur <= LONGUEURETAT && debut < longueur; debut += taille) {
+      taille = longueurpiece(etat + debut, longueur - debut);
+      clepiece(n, lettre++, cle);
       piece.affecte(etat + debut);
-      tronque(piece.texte(), LONGUEURPIECE);
+      tronque(piece.texte(), static_cast<std::int16_t>(taille));
       ligne.affecte3(cle.texte(), "=", piece.texte());
-      l.ajoutefin(ligne.texte());
+      fin.ajoute(ligne.texte());
     }
     if (!r.chro || r.temps == nullptr || n > nbgrilles) continue;
     const std::int32_t s = r.temps->secondes(n);
     if (s <= 0) continue;
     cletemps(n, cle);
     ligne.affecte3(cle.texte(), "=", texteentier(s));
-    l.ajoutefin(ligne.texte());
+    fin.ajoute(ligne.texte());
   }
   return sauve(l, r.nomfichier.texte());
 }
