@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 
 #include "platform/fichier.h"
@@ -42,14 +43,19 @@ int longueurpiece(const char* reste, int longueur) {
   return taille;
 }
 
-// The keys the reader looks at, folded to capitals, each with no line yet.
-std::map<std::string, std::string> clesconnues(std::int16_t nbgrilles) {
-  std::map<std::string, std::string> cles;
+// The keys the reader looks at, folded to capitals; made once per number of
+// grids, since every start and every save reads them.
+const std::set<std::string>& clesconnues(std::int16_t nbgrilles) {
+  static std::int16_t pour = -1;
+  static std::set<std::string> cles;
+  if (pour == nbgrilles) return cles;
+  pour = nbgrilles;
+  cles.clear();
   Chaine cle;
-  const auto ajoute = [&cles](const char* c) {
+  const auto ajoute = [](const char* c) {
     std::string r(c);
     majuscules(r.data());
-    cles[r];
+    cles.insert(std::move(r));
   };
   for (const char* c : CLESFIXES) ajoute(c);
   for (std::int16_t n = 1; n <= nbgrilles; ++n) {
@@ -72,23 +78,25 @@ bool litcles(const char* chemin, std::int16_t nbgrilles, ListeChaines& cible) {
   Fichier f;
   bool fin;
   if (!ouvrelecture(chemin, f, fin)) return false;
-  std::map<std::string, std::string> lignes = clesconnues(nbgrilles);
+  const std::set<std::string>& connues = clesconnues(nbgrilles);
+  std::map<std::string, std::string> lignes;
   Chaine ligne;
+  std::string cle;
   while (!fin) {
     lireligne(f, ligne, fin);
     const char* debut = ligne.texte();
     while (*debut == ' ') ++debut;
     const char* egal = std::strchr(debut, '=');
     if (egal == nullptr) continue;
-    std::string cle(debut, egal);
+    cle.assign(debut, egal);
     majuscules(cle.data());
-    const auto place = lignes.find(cle);
-    if (place == lignes.end()) continue;
-    if (place->second.empty() || compare(ligne.texte(), place->second.c_str()) != 1)
-      place->second = ligne.texte();
+    if (!connues.contains(cle)) continue;
+    std::string& place = lignes[cle];
+    if (place.empty() || compare(ligne.texte(), place.c_str()) != 1) place = ligne.texte();
   }
-  for (const auto& [cle, texte] : lignes)
-    if (!texte.empty()) cible.insere(texte.c_str());
+  // One line per key: their order does not matter to litcle.
+  ListeChaines::Ajout ajout(cible);
+  for (const auto& [cle, texte] : lignes) ajout.ajoute(texte.c_str());
   return true;
 }
 
