@@ -3,18 +3,21 @@
 # unless given) from its seed corpus, and prints per target the executions,
 # the coverage reached, the speed and the findings (inputs that broke a
 # property or crashed, kept in the work folder).
-# Usage: scripts/fuzz.sh [-n EXECUTIONS] [-j PARALLEL] [TARGET...]
+# Usage: scripts/fuzz.sh [-n EXECUTIONS] [-t SECONDS] [-j PARALLEL] [TARGET...]
+#   -t stops a target after that many seconds even short of its executions
 #   targets: reglages etatjeu definition chemin bmp textes (default: all)
 #   build folder: build-fuzz/ (clang); work folder: build-fuzz/longue/
 set -euo pipefail
 cd "$(dirname "$0")/.."
 executions=1000000
 paralleles=1
-while getopts "n:j:" o; do
+secondes=0
+while getopts "n:t:j:" o; do
   case "$o" in
     n) executions=$OPTARG ;;
+    t) secondes=$OPTARG ;;
     j) paralleles=$OPTARG ;;
-    *) echo "usage: scripts/fuzz.sh [-n EXECUTIONS] [-j PARALLEL] [TARGET...]" >&2; exit 2 ;;
+    *) echo "usage: scripts/fuzz.sh [-n EXECUTIONS] [-t SECONDS] [-j PARALLEL] [TARGET...]" >&2; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
@@ -40,7 +43,7 @@ lance() {
   cp fuzz/corpus/"$c"/* "$d/corpus/" 2>/dev/null || true
   local debut=$SECONDS
   set +e
-  "$build/fuzz/fuzz_$c" -seed=1 -runs="$executions" -max_len="$(maxlen "$c")" -print_final_stats=1 \
+  "$build/fuzz/fuzz_$c" -seed=1 -runs="$executions" -max_total_time="$secondes" -max_len="$(maxlen "$c")" -print_final_stats=1 \
     -artifact_prefix="$d/" "$d/corpus" >"$d/journal" 2>&1
   echo $? >"$d/code"
   echo $((SECONDS - debut)) >"$d/secondes"

@@ -13,7 +13,6 @@ cmake --build "$build" -j2 --target shell_soak
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export TAVLO_SOAK_EVENTS=${1:-1000000} TAVLO_SOAK_SEED=${2:-17}
-export TAVLO_TEST_TMP=${TAVLO_TEST_TMP:-$PWD/$build/tests/shell}
 debut=$SECONDS
 "$build/tests/shell/shell_soak" --gtest_brief=1
 echo "soak: $TAVLO_SOAK_EVENTS events in $((SECONDS - debut)) s"
