@@ -160,6 +160,9 @@ void litancien(const ListeChaines& cles, Reglages& r) {
   Chaine etat;
   cles.litcle("gri", etat);
   otechamps(etat.texte(), 1);
+  // The digits are a comma field: spaces in front are not part of it (and a
+  // state could not keep them through a save).
+  otespacesdebut(etat.texte());
   traduit(etat.texte(), "1234560", "ABCDEFG");
   if (etat.longueur() > LONGUEURETAT) etat.vide();
   r.metpartie(r.grillecour, etat.texte());

@@ -167,6 +167,9 @@ TEST_F(FichierReglages, TheOldFormatKeepsItsStateInGri) {
       {"ver=1\r\ngri=3,1203\r\n", 3, {"", "", "ABGC"}},
       {"gri=3,1203\r\n", 3, {"", "", "ABGC"}},  // no version: the old format
       {"ver=0\r\ngri=2,123456078\r\ngv2:A=ZZ\r\ntps2=5\r\n", 2, {"", "ABCDEFG78"}},
+      // The digits are a field: spaces before them are none of the state,
+      // which a save could not keep in front of it.
+      {"ver=1\r\ngri=3,  12 03\r\n", 3, {"", "", "AB GC"}},
       {"ver=1\r\ngri=3\r\n", 3, {"", "", ""}},
       {"ver=1\r\ngri=9,123\r\n", 1, {}},  // no such grid: nothing saved
       {"ver=1\r\ngri=0,123\r\n", 1, {}},
