@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <map>
@@ -230,6 +231,12 @@ TEST_F(Endurance, RandomPlayKeepsTheGameSound) {
     if (HasFatalFailure()) {
       ADD_FAILURE() << "seed " << graine << ", event " << evenement;
       return;
+    }
+    // A long run tells how far it got.
+    if (nombre > 10000 && evenement % 10000 == 0) {
+      std::printf("soak: %ld events, %zu boxes, %zu beeps, %ld restarts\n", evenement, s.boites().size(),
+                  s.bips().size(), redemarrages);
+      std::fflush(stdout);
     }
   }
   std::printf("soak: %ld events, seed %u, %zu boxes, %zu beeps, %ld restarts\n", nombre, graine,
