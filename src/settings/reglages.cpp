@@ -183,7 +183,10 @@ Reglages& reglages() {
 
 void Reglages::metpartie(std::int16_t n, const char* etat) {
   if (n < 1) return;
-  while (parties.nombre() < n) parties.ajoutefin("");
+  {
+    ListeChaines::Ajout ajout(parties);  // one walk, not one per item
+    for (std::int16_t k = parties.nombre(); k < n; ++k) ajout.ajoute("");
+  }
   parties.change(n, etat);
 }
 
