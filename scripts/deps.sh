@@ -3,7 +3,8 @@
 # Usage: scripts/deps.sh [build|test|bench]
 #   build  compile the game, its libraries and tools, and make its package (default)
 #   test   build, plus what the end-to-end tests drive and look with: a private
-#          X server and window manager, a sound server, screenshots, validators
+#          X server and window manager, a sound server, screenshots, validators;
+#          and clang with libFuzzer (libclang-rt-14-dev) for the fuzz targets
 #   bench  test, plus the peer the start-up benchmark measures against
 set -euo pipefail
 
@@ -17,6 +18,7 @@ build=(
 test=(
   xvfb openbox xdotool x11-utils pulseaudio pulseaudio-utils sox imagemagick
   desktop-file-utils appstream libxfixes-dev
+  clang libclang-rt-14-dev
 )
 bench=(sgt-puzzles time)
 case "$ensemble" in

@@ -42,8 +42,12 @@ bool litetatjeu(Grille& g, const char* texte) {
 
   ListeChaines& file = evenements();
   file.efface();
+  ListeChaines::Ajout queue(file);
   Chaine record;
   bool convient = true;
+  // The code in force: a value letter, "G" or a marks pair; any other byte
+  // repeats it ("G" before the first code).
+  char genre = 'G';
   std::int16_t valeur = 0;
   std::int16_t marques = 0;
   int c = 0;
@@ -55,37 +59,38 @@ bool litetatjeu(Grille& g, const char* texte) {
       continue;
     }
     const auto i = static_cast<std::int16_t>(c);
-    if (code == 'G') {
-      valeur = marques = 0;
-    } else if (code >= 'A' && code <= 'F') {
-      valeur = static_cast<std::int16_t>(code - 'A' + 1);
-      marques = 0;
-      if (!g.estfixe(i)) {
-        record.numerote2("v,#,#", i, valeur);
-        file.ajoutefin(record.texte());
-      } else if (g.valeur(i) != valeur) {
-        convient = false;
+    const bool repete = !(code == 'G' || (code >= 'A' && code <= 'F') || (code >= '0' && code <= '7'));
+    if (!repete) {
+      genre = code >= '0' && code <= '7' ? '0' : code;
+      if (code == 'G') {
+        valeur = marques = 0;
+      } else if (code >= 'A' && code <= 'F') {
+        valeur = static_cast<std::int16_t>(code - 'A' + 1);
+        marques = 0;
+      } else {
+        const int l = code - '0';
+        const int h = p + 1 < s.size() ? s[++p] - '0' : 0;
+        marques = static_cast<std::int16_t>((l + 8 * h) & Grille::TOUTES);
+        valeur = 0;
       }
-    } else if (code >= '0' && code <= '7') {
-      const int l = code - '0';
-      const int h = p + 1 < s.size() ? s[++p] - '0' : 0;
-      marques = static_cast<std::int16_t>((l + 8 * h) & Grille::TOUTES);
-      valeur = 0;
-      record.numerote2("p,#,#", i, marques);
-      file.ajoutefin(record.texte());
     }
-    // any other byte repeats the previous code
+    // A given keeps its value whatever the text says: a different value
+    // means the text belongs to another grid or level; an empty or marked
+    // cell is not written over it.
+    if (g.estfixe(i)) {
+      if (genre != 'G' && genre != '0' && g.valeur(i) != valeur) convient = false;
+      continue;
+    }
+    if (!repete && genre != 'G') {
+      record.numerote2(genre == '0' ? "p,#,#" : "v,#,#", i, genre == '0' ? marques : valeur);
+      queue.ajoute(record.texte());
+    }
     g.fixevaleur(i, valeur);
     g.fixemarques(i, marques);
   }
   if (!convient) {
     g.retourfixes();
     g.effacetoutesmarques();
-    // The codes may have emptied or changed a given before the text turned
-    // out not to fit; a given always shows its own value.
-    for (int i = 1; i <= g.nbcases(); ++i) {
-      if (g.estfixe(i)) g.fixevaleur(i, g.cellule(i).sol);
-    }
     // the queued values would otherwise come back at the next build
     file.efface();
   }

@@ -22,9 +22,11 @@ void ecritetatjeu(const Grille& g, Chaine& cible);
 
 // Sets the values and marks the text describes (case-insensitive) and queues
 // the matching records in evenements(). Cells past the end of the text keep
-// what they hold. Returns false when the text does not fit the grid (more
-// codes than cells, or a value on a given that differs from it); the grid is
-// then back to its givens with no marks and nothing stays queued.
+// what they hold; a byte that is no code repeats the code before it, with no
+// record. Givens never change: "G" or marks on a given are passed over.
+// Returns false when the text does not fit the grid (more codes than cells,
+// or a value on a given that differs from it, written or repeated); the grid
+// is then back to its givens with no marks and nothing stays queued.
 // A digit code cut short at the end of the text reads its missing second
 // digit as 0; marks beyond the six values are dropped.
 bool litetatjeu(Grille& g, const char* texte);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 
 #include "platform/fichier.h"
@@ -29,14 +30,32 @@ void clepiece(std::int16_t n, char lettre, Chaine& cible) {
 
 void cletemps(std::int16_t n, Chaine& cible) { cible.affecte2("tps", texteentier(n)); }
 
-// The keys the reader looks at, folded to capitals, each with no line yet.
-std::map<std::string, std::string> clesconnues(std::int16_t nbgrilles) {
-  std::map<std::string, std::string> cles;
+// The length of the next piece of a state, longueur characters long: 60, or
+// the rest when shorter. A value read back loses the spaces at its ends, so
+// a piece never ends in one and the next never starts with one: at a run of
+// spaces the piece goes on to the code after it, and is longer than 60 only
+// then. Every piece but the last still holds 60 characters or more, so a
+// state of 26 pieces' length still fits. (A state that begins or ends with
+// a space, which no file gives, loses those.)
+int longueurpiece(const char* reste, int longueur) {
+  int taille = longueur < LONGUEURPIECE ? longueur : LONGUEURPIECE;
+  while (taille < longueur && (reste[taille - 1] == ' ' || reste[taille] == ' ')) ++taille;
+  return taille;
+}
+
+// The keys the reader looks at, folded to capitals; made once per number of
+// grids, since every start and every save reads them.
+const std::set<std::string>& clesconnues(std::int16_t nbgrilles) {
+  static std::int16_t pour = -1;
+  static std::set<std::string> cles;
+  if (pour == nbgrilles) return cles;
+  pour = nbgrilles;
+  cles.clear();
   Chaine cle;
-  const auto ajoute = [&cles](const char* c) {
+  const auto ajoute = [](const char* c) {
     std::string r(c);
     majuscules(r.data());
-    cles[r];
+    cles.insert(std::move(r));
   };
   for (const char* c : CLESFIXES) ajoute(c);
   for (std::int16_t n = 1; n <= nbgrilles; ++n) {
@@ -59,23 +78,25 @@ bool litcles(const char* chemin, std::int16_t nbgrilles, ListeChaines& cible) {
   Fichier f;
   bool fin;
   if (!ouvrelecture(chemin, f, fin)) return false;
-  std::map<std::string, std::string> lignes = clesconnues(nbgrilles);
+  const std::set<std::string>& connues = clesconnues(nbgrilles);
+  std::map<std::string, std::string> lignes;
   Chaine ligne;
+  std::string cle;
   while (!fin) {
     lireligne(f, ligne, fin);
     const char* debut = ligne.texte();
     while (*debut == ' ') ++debut;
     const char* egal = std::strchr(debut, '=');
     if (egal == nullptr) continue;
-    std::string cle(debut, egal);
+    cle.assign(debut, egal);
     majuscules(cle.data());
-    const auto place = lignes.find(cle);
-    if (place == lignes.end()) continue;
-    if (place->second.empty() || compare(ligne.texte(), place->second.c_str()) != 1)
-      place->second = ligne.texte();
+    if (!connues.contains(cle)) continue;
+    std::string& place = lignes[cle];
+    if (place.empty() || compare(ligne.texte(), place.c_str()) != 1) place = ligne.texte();
   }
-  for (const auto& [cle, texte] : lignes)
-    if (!texte.empty()) cible.insere(texte.c_str());
+  // One line per key: their order does not matter to litcle.
+  ListeChaines::Ajout ajout(cible);
+  for (const auto& [cle, texte] : lignes) ajout.ajoute(texte.c_str());
   return true;
 }
 
@@ -139,6 +160,9 @@ void litancien(const ListeChaines& cles, Reglages& r) {
   Chaine etat;
   cles.litcle("gri", etat);
   otechamps(etat.texte(), 1);
+  // The digits are a comma field: spaces in front are not part of it (and a
+  // state could not keep them through a save).
+  otespacesdebut(etat.texte());
   traduit(etat.texte(), "1234560", "ABCDEFG");
   if (etat.longueur() > LONGUEURETAT) etat.vide();
   r.metpartie(r.grillecour, etat.texte());
@@ -159,7 +183,10 @@ Reglages& reglages() {
 
 void Reglages::metpartie(std::int16_t n, const char* etat) {
   if (n < 1) return;
-  while (parties.nombre() < n) parties.ajoutefin("");
+  {
+    ListeChaines::Ajout ajout(parties);  // one walk, not one per item
+    for (std::int16_t k = parties.nombre(); k < n; ++k) ajout.ajoute("");
+  }
   parties.change(n, etat);
 }
 
@@ -247,23 +274,27 @@ bool ecritreglages() {
   const std::int16_t nbgrilles = chargement().nbgrilles;
   std::int16_t n = 0;
   Chaine cle, piece;
+  // The state lines go at the end in one walk of the list.
+  ListeChaines::Ajout fin(l);
   for (const char* etat : r.parties) {
     ++n;
     // Longer than 26 pieces could not be read back whole: not written.
     const int longueur = static_cast<int>(longueurtexte(etat));
-    for (int debut = 0; longueur <= LONGUEURETAT && debut < longueur; debut += LONGUEURPIECE) {
-      clepiece(n, static_cast<char>('A' + debut / LONGUEURPIECE), cle);
+    char lettre = 'A';
+    for (int debut = 0, taille; longueur <= LONGUEURETAT && debut < longueur; debut += taille) {
+      taille = longueurpiece(etat + debut, longueur - debut);
+      clepiece(n, lettre++, cle);
       piece.affecte(etat + debut);
-      tronque(piece.texte(), LONGUEURPIECE);
+      tronque(piece.texte(), static_cast<std::int16_t>(taille));
       ligne.affecte3(cle.texte(), "=", piece.texte());
-      l.ajoutefin(ligne.texte());
+      fin.ajoute(ligne.texte());
     }
     if (!r.chro || r.temps == nullptr || n > nbgrilles) continue;
     const std::int32_t s = r.temps->secondes(n);
     if (s <= 0) continue;
     cletemps(n, cle);
     ligne.affecte3(cle.texte(), "=", texteentier(s));
-    l.ajoutefin(ligne.texte());
+    fin.ajoute(ligne.texte());
   }
   return sauve(l, r.nomfichier.texte());
 }

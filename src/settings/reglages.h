@@ -12,8 +12,9 @@
 //
 // The file is key=value lines, CR LF: two header lines, then "ver", "lng",
 // "gri", "tca", "top", "left", "vcr", "cmpd", "chro", "cviz" in sorted
-// order, then per grid n its state in pieces of at most 60 characters
-// ("gv" n ":A", ":B", ...) and its seconds ("tps" n). A file with "ver"
+// order, then per grid n its state in pieces of 60 characters ("gv" n
+// ":A", ":B", ...; longer only to run on through spaces, which a piece
+// never begins or ends with) and its seconds ("tps" n). A file with "ver"
 // at 1 or below, or none, is of the old format, where "gri" is the grid
 // number, a comma and one digit per cell.
 #pragma once

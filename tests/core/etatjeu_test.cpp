@@ -131,6 +131,48 @@ TEST_F(AvecDonnee, TexteQuiNeConvientPas) {
   }
 }
 
+// Givens never change through a state text: "G", marks and any byte that
+// repeats them pass over a given; a value that differs from it, written or
+// repeated, refuses the whole text.
+TEST(EtatJeu, LesDonneesNeChangentJamais) {
+  struct Cas {
+    const char* texte;
+    bool convient;
+    std::vector<int> valeurs;  // cells 1 to 3; a negative number -m is an empty cell marked m
+    std::vector<std::string> records;
+  };
+  // Cell 1 is a given holding 1 and cell 2 one holding 2 (level 6).
+  const Cas cas[] = {
+      {"G", true, {1, 2, 0}, {}},
+      {"?", true, {1, 2, 0}, {}},  // repeats the "G" before any code
+      {"14", true, {1, 2, 0}, {}},
+      {"12?", true, {1, 2, 0}, {}},  // repeats marks onto the next given
+      {"AGC", true, {1, 2, 3}, {"v,3,3"}},
+      {"A14C", true, {1, 2, 3}, {"v,3,3"}},
+      {"G?C", true, {1, 2, 3}, {"v,3,3"}},
+      {"GG27", true, {1, 2, -58}, {"p,3,58"}},
+      {"A?C", false, {1, 2, 0}, {}},  // repeats the value 1 onto the given holding 2
+      {"AA", false, {1, 2, 0}, {}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.texte);
+    Grille g;
+    charge(g, {"X", "WPJ%100", "VQJ%100"});
+    g.construit();
+    ASSERT_TRUE(g.estfixe(1) && g.estfixe(2) && !g.estfixe(3));
+    ASSERT_EQ(g.valeur(2), 2);
+    EXPECT_EQ(litetatjeu(g, c.texte), c.convient);
+    EXPECT_EQ(enattente(), c.records);
+    g.construit();
+    for (std::int16_t i = 1; i <= 3; ++i) {
+      const int v = c.valeurs[static_cast<std::size_t>(i - 1)];
+      EXPECT_EQ(g.valeur(i), v > 0 ? v : 0) << i;
+      EXPECT_EQ(g.marques(i), v < 0 ? -v : 0) << i;
+    }
+    EXPECT_TRUE(g.estfixe(1) && g.estfixe(2) && !g.estfixe(3));
+  }
+}
+
 TEST_F(AvecDonnee, VidangeDesRecords) {
   ASSERT_TRUE(litetatjeu(g, "A14C"));
   g.fixevaleur(3, 0);  // the build restores the queued value

@@ -230,6 +230,9 @@ TEST_F(FichierReglages, TheOldFormatKeepsItsStateInGri) {
       {"ver=1\r\ngri=3,1203\r\n", 3, {"", "", "ABGC"}},
       {"gri=3,1203\r\n", 3, {"", "", "ABGC"}},  // no version: the old format
       {"ver=0\r\ngri=2,123456078\r\ngv2:A=ZZ\r\ntps2=5\r\n", 2, {"", "ABCDEFG78"}},
+      // The digits are a field: spaces before them are none of the state,
+      // which a save could not keep in front of it.
+      {"ver=1\r\ngri=3,  12 03\r\n", 3, {"", "", "AB GC"}},
       {"ver=1\r\ngri=3\r\n", 3, {"", "", ""}},
       {"ver=1\r\ngri=9,123\r\n", 1, {}},  // no such grid: nothing saved
       {"ver=1\r\ngri=0,123\r\n", 1, {}},
@@ -346,6 +349,38 @@ TEST_F(FichierReglages, WhatIsWrittenIsReadBack) {
                                 .anglais = true, .cviz = true}));
   EXPECT_EQ(parties(), (std::vector<std::string>{"AB12CK", "", "", longue, ""}));
   EXPECT_EQ(temps.remis, (std::map<int, std::int32_t>{{1, 3725}, {2, 0}, {3, 0}, {4, 1}, {5, 59}}));
+}
+
+// A value read back loses the spaces at its ends, so a state holding spaces
+// where a piece would begin or end must still come back byte for byte, and
+// a second save must write the same file.
+TEST_F(FichierReglages, StatesWithSpacesSurviveSaveAndReload) {
+  const std::string a59(59, 'A'), a60(60, 'A');
+  const std::string etats[] = {
+      a59 + " B",                                 // a piece would end in a space
+      a60 + " B",                                 // the next would start with one
+      a59 + "   " + std::string(70, 'C') + " D",  // a run across the cut, another at the next
+      "A" + std::string(130, ' ') + "F",          // a run longer than a piece
+      "G" + std::string(LONGUEURETAT - 2, ' ') + "G",  // the longest state, nearly all spaces
+  };
+  for (const std::string& etat : etats) {
+    SCOPED_TRACE(etat);
+    Reglages& r = reglages();
+    r.remetdefauts();
+    r.grillecour = 1;
+    r.metpartie(1, etat.c_str());
+    r.metpartie(2, "AB");
+    ASSERT_TRUE(ecritreglages());
+    const std::string fichier = lisreglages();
+    for (const std::string& l : lignes(fichier)) EXPECT_NE(l.back(), ' ') << l;
+
+    r.remetdefauts();
+    Grille g;
+    litreglages(g);
+    EXPECT_EQ(parties(), (std::vector<std::string>{etat, "AB", "", "", ""}));
+    ASSERT_TRUE(ecritreglages());
+    EXPECT_EQ(lisreglages(), fichier);
+  }
 }
 
 TEST_F(FichierReglages, TimesAreWrittenOnlyWhereTheyCanBeReadBack) {

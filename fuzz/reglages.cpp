@@ -1,0 +1,102 @@
+// Fuzz target: the settings file, loaded as at start-up, written back and
+// read again. What the second reading gives is what the first gave (the
+// times only while the stopwatch option keeps them), and a second save
+// writes the same bytes: nothing a file holds is lost or changed by a save.
+//
+// The file lives in a folder of its own, in memory when the system has one.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/grille.h"
+#include "propriete.h"
+#include "settings/chargement.h"
+#include "settings/reglages.h"
+
+using tavlofuzz::verifie;
+
+namespace {
+
+class Temps : public tavlo::TempsGrilles {
+public:
+  std::map<int, std::int32_t> s;
+  void remet(std::int16_t n, std::int32_t secondes) override { s[n] = secondes; }
+  std::int32_t secondes(std::int16_t n) override { return s.count(n) ? s[n] : 0; }
+};
+
+struct Lu {
+  std::int16_t grillecour, tca, gauche, haut;
+  bool anglais, chro, cviz;
+  std::vector<std::string> parties;
+  std::map<int, std::int32_t> temps;
+  bool operator==(const Lu&) const = default;
+};
+
+const std::string& fichier() {
+  static const std::string chemin = [] {
+    const char* base = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : P_tmpdir;
+    std::string modele = std::string(base) + "/tavlo-fuzz-XXXXXX";
+    if (mkdtemp(modele.data()) == nullptr) std::abort();
+    static const std::string dossier = modele;
+    std::atexit([] { std::filesystem::remove_all(dossier); });
+    return modele + "/TAVLO-demo117.TXT";
+  }();
+  return chemin;
+}
+
+std::string contenu() {
+  std::ifstream f(fichier(), std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+Lu lit(Temps& temps) {
+  tavlo::Reglages& r = tavlo::reglages();
+  r.remetdefauts();
+  temps.s.clear();
+  tavlo::Grille g;
+  tavlo::litreglages(g);
+  Lu l{r.grillecour, r.tca, r.gauche, r.haut, r.anglais, r.chro, r.cviz, {}, temps.s};
+  // Items past the grids are neither read nor kept; a missing item is empty.
+  for (std::int16_t n = 1; n <= tavlo::chargement().nbgrilles; ++n) l.parties.emplace_back(r.partie(n));
+  return l;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static Temps temps;
+  tavlo::reglages().temps = &temps;
+  tavlo::reglages().nomfichier.affecte(fichier().c_str());
+  {
+    std::ofstream f(fichier(), std::ios::binary | std::ios::trunc);
+    f.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  }
+
+  const Lu premier = lit(temps);
+  verifie(premier.grillecour >= 1 && premier.grillecour <= tavlo::chargement().nbgrilles, "a grid is chosen");
+  verifie(premier.tca == 40 || premier.tca == 50 || premier.tca == 60 || premier.tca == 70, "a known cell size");
+  verifie(tavlo::ecritreglages(), "the settings are written");
+  const std::string ecrit = contenu();
+
+  const Lu second = lit(temps);
+  // Every grid's time reads back, 0 for none; with the option off none is saved.
+  Lu attendu = premier;
+  attendu.temps.clear();
+  for (std::int16_t n = 1; n <= tavlo::chargement().nbgrilles; ++n) {
+    const auto t = premier.temps.find(n);
+    attendu.temps[n] = premier.chro && t != premier.temps.end() ? t->second : 0;
+  }
+  verifie(second == attendu, "a saved file reads back as it was read");
+  verifie(tavlo::ecritreglages(), "the settings are written again");
+  verifie(contenu() == ecrit, "a second save writes the same file");
+  return 0;
+}
