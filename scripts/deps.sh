@@ -3,7 +3,8 @@
 # Usage: scripts/deps.sh [build|test|bench]
 #   build  compile the game, its libraries and tools, and make its package (default)
 #   test   build, plus what the end-to-end tests drive and look with: a private
-#          X server and window manager, a sound server, screenshots, validators
+#          X server and window manager, a sound server, screenshots, validators;
+#          and the Windows build's compiler, GoogleTest sources and Wine
 #   bench  test, plus the peer the start-up benchmark measures against
 set -euo pipefail
 
@@ -17,6 +18,7 @@ build=(
 test=(
   xvfb openbox xdotool x11-utils pulseaudio pulseaudio-utils sox imagemagick
   desktop-file-utils appstream
+  g++-mingw-w64-x86-64 googletest wine64
 )
 bench=(sgt-puzzles time)
 case "$ensemble" in

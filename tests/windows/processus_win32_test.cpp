@@ -1,0 +1,128 @@
+// Starting programs and the required name on Windows, under Wine, with the
+// helper program (aide.cpp) standing in for the game in a folder of its own,
+// which is the current directory during each test.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/services.h"
+
+namespace tavlo {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path ceprogramme() {
+  wchar_t tampon[MAX_PATH * 4];
+  GetModuleFileNameW(nullptr, tampon, MAX_PATH * 4);
+  return tampon;
+}
+
+class Processus : public ::testing::Test {
+protected:
+  void SetUp() override {
+    avant_ = fs::current_path();
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dossier_ = fs::temp_directory_path() /
+               ("tavlo-" + std::string(info->name()) + "-" + std::to_string(GetCurrentProcessId()));
+    fs::remove_all(dossier_);
+    fs::create_directories(dossier_);
+    fs::current_path(dossier_);
+  }
+  void TearDown() override {
+    fs::current_path(avant_);
+    std::error_code ec;
+    // A relaunched copy may still be ending.
+    for (int i = 0; i < 50 && fs::exists(dossier_, ec); ++i) {
+      fs::remove_all(dossier_, ec);
+      if (fs::exists(dossier_, ec)) Sleep(100);
+    }
+  }
+  // The helper under this name in the test folder.
+  static void place(const fs::path& nom) {
+    fs::copy_file(ceprogramme().parent_path() / "tavlo_aide_win32.exe", nom,
+                  fs::copy_options::overwrite_existing);
+  }
+  // The lines the helper wrote, once it wrote them (up to 20 s).
+  static std::vector<std::string> rapport(int attente_ms = 20000) {
+    for (int t = 0; t <= attente_ms; t += 100) {
+      std::ifstream f("aide.txt", std::ios::binary);
+      std::vector<std::string> lignes;
+      for (std::string l; std::getline(f, l);) {
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        lignes.push_back(l);
+      }
+      if (!lignes.empty()) return lignes;
+      Sleep(100);
+    }
+    return {};
+  }
+
+  fs::path avant_, dossier_;
+};
+
+TEST_F(Processus, TheLineReachesTheProgramWholeAndWaitingWaits) {
+  // A name with a space and a Windows-1252 letter, in the current directory.
+  place(L"aid\u00E9 1.exe");
+  ASSERT_TRUE(lance("aid\xE9 1.exe", true, "dors  deux mots C:\\x"));
+  // Waited for: the report is there at once, though the helper slept first.
+  const auto lignes = rapport(0);
+  ASSERT_EQ(lignes.size(), 2u);
+  EXPECT_TRUE(lignes[0].ends_with("/aid\xE9 1.exe")) << lignes[0];
+  EXPECT_EQ(lignes[1], "dors  deux mots C:/x");
+}
+
+TEST_F(Processus, OnlyAProgramThatIsThereStarts) {
+  EXPECT_FALSE(lance("absent.exe", true, ""));
+  EXPECT_FALSE(lance("", true, ""));
+  EXPECT_FALSE(lance(nullptr, true, ""));
+  // A bare name is taken in the current directory, never searched for.
+  EXPECT_FALSE(lance("cmd.exe", true, "/c exit"));
+  EXPECT_FALSE(lance("aide", true, ""));  // no suffix added either
+}
+
+TEST_F(Processus, ARenamedProgramCopiesItselfToTheRequiredNameAndRemovesTheOld) {
+  place("ancien.exe");
+  ASSERT_TRUE(lance("ancien.exe", true, "assure"));
+  const auto lignes = rapport();
+  ASSERT_EQ(lignes.size(), 3u);
+  EXPECT_TRUE(lignes[0].ends_with("/TAVLO-demo117.exe")) << lignes[0];
+  EXPECT_EQ(lignes[1], "killexe=ancien.exe");
+  EXPECT_EQ(lignes[2], "requis");
+  EXPECT_FALSE(fs::exists("ancien.exe"));
+}
+
+TEST_F(Processus, OnlyABareNameOfAnotherFileHereIsRemoved) {
+  place("TAVLO-demo117.exe");
+  const struct {
+    const char* argument;
+    bool efface;
+  } cas[] = {
+      {"killexe=victime.txt", true},
+      {"killexe=VICTIME.TXT", true},
+      // A drive-relative name is the same file when the current folder is on
+      // that drive; a stream name reaches inside a file; a path, elsewhere.
+      {"killexe=C:victime.txt", false},
+      {"killexe=victime.txt:flux", false},
+      {"killexe=.\\victime.txt", false},
+      {"killexe=TAVLO-demo117.exe", false},
+  };
+  for (const auto& c : cas) {
+    std::ofstream("victime.txt") << "x";
+    fs::remove("aide.txt");
+    ASSERT_TRUE(lance("TAVLO-demo117.exe", true, c.argument)) << c.argument;
+    const auto lignes = rapport();
+    ASSERT_EQ(lignes.size(), 3u) << c.argument;
+    EXPECT_EQ(lignes[2], "requis");
+    EXPECT_EQ(!fs::exists("victime.txt"), c.efface) << c.argument;
+    EXPECT_TRUE(fs::exists("TAVLO-demo117.exe"));
+  }
+}
+
+}  // namespace
+}  // namespace tavlo
