@@ -3,7 +3,7 @@
 # with no DLL beside it.
 #
 #   cmake -S . -B build-windows --toolchain cmake/mingw-w64-x86_64.cmake \
-#         -DTAVLO_OUTIL_TEXTES=build/tools/textes/tavlo-textes
+#         -DTAVLO_BUILD_NATIF=$PWD/build
 #
 # The tests of that build run under Wine (wine64), which CTest puts in front
 # of each test program.

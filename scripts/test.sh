@@ -21,7 +21,7 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 debut=$SECONDS
 windows=build-windows-test
 cmake -S . -B "$windows" --toolchain cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTAVLO_TESTS=ON -DTAVLO_OUTIL_TEXTES="$PWD/$build/tools/textes/tavlo-textes" >/dev/null
+  -DTAVLO_TESTS=ON -DTAVLO_BUILD_NATIF="$PWD/$build" >/dev/null
 cmake --build "$windows" -j2
 win=0
 tests/windows/sous-wine.sh ctest --test-dir "$windows" --output-on-failure -j2 || win=$?

@@ -1,0 +1,493 @@
+// SystemeWin32: the Systeme interface on Win32 windows and controls. Each
+// window keeps an image of its client area (a GDI memory context): the
+// procedure paints it on Msg::peint and WM_PAINT copies it to the screen.
+#include "platform/win32/systeme_win32.h"
+
+#include <windows.h>
+
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/internal/objet.h"
+#include "platform/internal/utf16.h"
+
+namespace tavlo {
+
+using internal::versutf16;
+
+namespace {
+
+constexpr UINT MSG_APRES = WM_APP + 1;  // runs the work handed to apres
+const wchar_t* const CLASSEPOPUP = L"TavloPopup";
+
+struct Fenetre {
+  HWND hwnd = nullptr;
+  Procedure procedure;
+  bool controle = false;
+  std::unique_ptr<Contexte> image;  // the client area as last painted
+};
+
+}  // namespace
+
+struct SystemeWin32::Etat {
+  std::map<Fen, Fenetre> fenetres;
+  std::unordered_map<HWND, Fen> parhwnd;
+  Fen suivant = 1;
+  Fen encreation = 0;  // the window whose WM_NCCREATE is on its way
+  Procedure procedureencreation;
+  std::wstring classe;
+  HWND messages = nullptr;  // a message-only window for apres
+  std::vector<std::function<void()>> apres;
+  std::map<std::int16_t, HCURSOR> curseurs;
+  HCURSOR courant = nullptr;
+  HFONT police = nullptr;  // the default GUI font, for the controls
+
+  Fenetre* trouve(Fen f) {
+    auto i = fenetres.find(f);
+    return i == fenetres.end() ? nullptr : &i->second;
+  }
+  HWND hwnd(Fen f) {
+    Fenetre* w = trouve(f);
+    return w != nullptr ? w->hwnd : nullptr;
+  }
+  std::int32_t envoie(Fen f, const Message& m) {
+    Fenetre* w = trouve(f);
+    if (w == nullptr || !w->procedure) return 0;
+    Procedure p = w->procedure;  // the window may go during the call
+    return p(f, m);
+  }
+};
+
+namespace {
+
+SystemeWin32::Etat* etat = nullptr;  // the one system the window procedures reach
+
+Message souris(Msg msg, LPARAM lp) {
+  Message m{msg};
+  m.x = static_cast<short>(LOWORD(lp));
+  m.y = static_cast<short>(HIWORD(lp));
+  return m;
+}
+
+void peint(Fen f, Fenetre& w) {
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(w.hwnd, &ps);
+  RECT rc;
+  GetClientRect(w.hwnd, &rc);
+  const int l = rc.right, h = rc.bottom;
+  if (l > 0 && h > 0) {
+    if (!w.image || w.image->capacite(Capacite::largeur) != l ||
+        w.image->capacite(Capacite::hauteur) != h)
+      w.image = creecontexteimage(l, h);
+    if (w.image) {
+      Message m{Msg::peint};
+      m.contexte = w.image.get();
+      etat->envoie(f, m);
+      // The image may have gone with the window during the paint.
+      if (Fenetre* encore = etat->trouve(f); encore != nullptr && encore->image) {
+        Objet b = bitmapde(*encore->image);
+        const internal::Pixels px = internal::pixelsde(b);
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof info.bmiHeader;
+        info.bmiHeader.biWidth = l;
+        info.bmiHeader.biHeight = -h;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        if (px.donnees != nullptr)
+          SetDIBitsToDevice(dc, 0, 0, l, h, 0, 0, 0, h, px.donnees, &info, DIB_RGB_COLORS);
+      }
+    }
+  }
+  EndPaint(w.hwnd, &ps);
+}
+
+LRESULT CALLBACK procedure(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  if (etat == nullptr) return DefWindowProcW(hwnd, msg, wp, lp);
+  if (msg == WM_NCCREATE && etat->encreation != 0) {
+    Fenetre& w = etat->fenetres[etat->encreation];
+    w.hwnd = hwnd;
+    w.procedure = std::move(etat->procedureencreation);
+    etat->parhwnd[hwnd] = etat->encreation;
+  }
+  auto i = etat->parhwnd.find(hwnd);
+  if (i == etat->parhwnd.end()) return DefWindowProcW(hwnd, msg, wp, lp);
+  const Fen f = i->second;
+  switch (msg) {
+    case WM_CREATE:
+      etat->envoie(f, Message{Msg::cree});
+      return 0;
+    case WM_PAINT:
+      if (Fenetre* w = etat->trouve(f)) peint(f, *w);
+      return 0;
+    case WM_ERASEBKGND:
+      etat->envoie(f, Message{Msg::effacefond});
+      return 1;  // the paint covers everything
+    case WM_CLOSE:
+      etat->envoie(f, Message{Msg::ferme});
+      return 0;  // the game decides
+    case WM_SIZE: {
+      Message m{Msg::taille};
+      m.param = wp == SIZE_MINIMIZED   ? TAILLE_ICONE
+                : wp == SIZE_MAXIMIZED ? TAILLE_AGRANDIE
+                                       : TAILLE_RESTAUREE;
+      etat->envoie(f, m);
+      return 0;
+    }
+    case WM_SETCURSOR:
+      if (LOWORD(lp) == HTCLIENT) {
+        POINT p;
+        GetCursorPos(&p);
+        ScreenToClient(hwnd, &p);
+        Message m{Msg::curseur};
+        m.x = p.x;
+        m.y = p.y;
+        etat->envoie(f, m);
+        if (etat->courant != nullptr) SetCursor(etat->courant);
+        return TRUE;
+      }
+      break;
+    case WM_MOUSEMOVE: etat->envoie(f, souris(Msg::mouvement, lp)); return 0;
+    case WM_LBUTTONDOWN: etat->envoie(f, souris(Msg::gauchebas, lp)); return 0;
+    case WM_LBUTTONUP: etat->envoie(f, souris(Msg::gauchehaut, lp)); return 0;
+    case WM_RBUTTONDOWN: etat->envoie(f, souris(Msg::droitebas, lp)); return 0;
+    case WM_RBUTTONUP: etat->envoie(f, souris(Msg::droitehaut, lp)); return 0;
+    case WM_COMMAND:
+      if (HIWORD(wp) == BN_CLICKED && lp != 0) {
+        SetFocus(hwnd);  // a button never keeps the focus
+        Message m{Msg::commande};
+        m.param = LOWORD(wp);
+        etat->envoie(f, m);
+        return 0;
+      }
+      break;
+    case WM_TIMER: {
+      Message m{Msg::minuterie};
+      m.param = static_cast<std::int32_t>(wp);
+      etat->envoie(f, m);
+      return 0;
+    }
+    case WM_MOVING:
+      etat->envoie(f, Message{Msg::deplacement});
+      break;
+    default:
+      break;
+  }
+  return DefWindowProcW(hwnd, msg, wp, lp);
+}
+
+LRESULT CALLBACK proceduremessages(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == MSG_APRES && etat != nullptr) {
+    std::vector<std::function<void()>> taches;
+    taches.swap(etat->apres);
+    for (auto& t : taches)
+      if (t) t();
+    return 0;
+  }
+  return DefWindowProcW(hwnd, msg, wp, lp);
+}
+
+HINSTANCE instance() { return GetModuleHandleW(nullptr); }
+
+}  // namespace
+
+SystemeWin32::SystemeWin32() : e_(std::make_unique<Etat>()) {
+  etat = e_.get();
+  WNDCLASSW c{};
+  c.lpfnWndProc = proceduremessages;
+  c.hInstance = instance();
+  c.lpszClassName = L"TavloMessages";
+  RegisterClassW(&c);
+  e_->messages = CreateWindowExW(0, L"TavloMessages", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                 instance(), nullptr);
+  WNDCLASSW p{};
+  p.lpfnWndProc = procedure;
+  p.hInstance = instance();
+  p.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+  p.lpszClassName = CLASSEPOPUP;
+  RegisterClassW(&p);
+  e_->police = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+  e_->courant = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+}
+
+SystemeWin32::~SystemeWin32() {
+  for (auto& [f, w] : e_->fenetres)
+    if (!w.controle && w.hwnd != nullptr && GetParent(w.hwnd) == nullptr) DestroyWindow(w.hwnd);
+  if (e_->messages != nullptr) DestroyWindow(e_->messages);
+  liberepointeurs();
+  etat = nullptr;
+}
+
+bool SystemeWin32::enregistreclasse(const char* nom) {
+  e_->classe = versutf16(nom);
+  if (e_->classe.empty()) return false;
+  WNDCLASSW c{};
+  c.lpfnWndProc = procedure;
+  c.hInstance = instance();
+  c.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+  c.hIcon = LoadIconW(instance(), L"TAVLO");
+  c.lpszClassName = e_->classe.c_str();
+  return RegisterClassW(&c) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+}
+
+int SystemeWin32::boucle() {
+  MSG m;
+  while (GetMessageW(&m, nullptr, 0, 0) > 0) {
+    TranslateMessage(&m);
+    DispatchMessageW(&m);
+  }
+  return static_cast<int>(m.wParam);
+}
+
+void SystemeWin32::quitte(int code) { PostQuitMessage(code); }
+
+void SystemeWin32::apres(std::function<void()> tache) {
+  // Posted: it runs from the loop, after the paint under way has reached
+  // the screen.
+  e_->apres.push_back(std::move(tache));
+  PostMessageW(e_->messages, MSG_APRES, 0, 0);
+}
+
+Fen SystemeWin32::creefenetre(GenreFenetre g, const char* titre, const Cadre& c, Procedure p) {
+  const bool principale = g == GenreFenetre::principale;
+  if (principale && e_->classe.empty()) return 0;
+  const Fen f = e_->suivant++;
+  e_->encreation = f;
+  e_->procedureencreation = std::move(p);
+  const DWORD style = principale ? WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX |
+                                       WS_CLIPCHILDREN
+                                 : WS_POPUP;
+  const DWORD etendu = principale ? 0 : WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE;
+  HWND h = CreateWindowExW(etendu, principale ? e_->classe.c_str() : CLASSEPOPUP,
+                           versutf16(titre).c_str(), style, c.x, c.y, c.largeur, c.hauteur,
+                           nullptr, nullptr, instance(), nullptr);
+  e_->encreation = 0;
+  if (h == nullptr) {
+    e_->fenetres.erase(f);
+    return 0;
+  }
+  return f;
+}
+
+void SystemeWin32::detruitfenetre(Fen f) {
+  Fenetre* w = e_->trouve(f);
+  if (w == nullptr) return;
+  e_->envoie(f, Message{Msg::detruit});
+  w = e_->trouve(f);
+  if (w == nullptr) return;
+  HWND h = w->hwnd;
+  // Its controls go with it.
+  for (auto i = e_->fenetres.begin(); i != e_->fenetres.end();) {
+    if (i->second.controle && GetParent(i->second.hwnd) == h) {
+      e_->parhwnd.erase(i->second.hwnd);
+      i = e_->fenetres.erase(i);
+    } else {
+      ++i;
+    }
+  }
+  e_->parhwnd.erase(h);
+  e_->fenetres.erase(f);
+  DestroyWindow(h);
+}
+
+void SystemeWin32::place(Fen f, const Cadre& c, bool montre) {
+  HWND h = e_->hwnd(f);
+  if (h == nullptr) return;
+  const bool popup = (GetWindowLongW(h, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+  SetWindowPos(h, popup ? HWND_TOPMOST : HWND_TOP, c.x, c.y, c.largeur, c.hauteur,
+               SWP_NOACTIVATE | (montre ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+}
+
+void SystemeWin32::montre(Fen f, Montrer m) {
+  HWND h = e_->hwnd(f);
+  if (h == nullptr) return;
+  const bool popup = (GetWindowLongW(h, GWL_EXSTYLE) & WS_EX_NOACTIVATE) != 0;
+  switch (m) {
+    case Montrer::cache: ShowWindow(h, SW_HIDE); break;
+    case Montrer::montre: ShowWindow(h, popup ? SW_SHOWNOACTIVATE : SW_SHOW); break;
+    case Montrer::minimise: ShowWindow(h, SW_MINIMIZE); break;
+    case Montrer::restaure: ShowWindow(h, SW_RESTORE); break;
+  }
+}
+
+bool SystemeWin32::visible(Fen f) const {
+  HWND h = e_->hwnd(f);
+  return h != nullptr && IsWindowVisible(h);
+}
+
+bool SystemeWin32::iconique(Fen f) const {
+  HWND h = e_->hwnd(f);
+  return h != nullptr && IsIconic(h);
+}
+
+Rect SystemeWin32::rectangle(Fen f) const {
+  HWND h = e_->hwnd(f);
+  RECT r{};
+  if (h == nullptr || !GetWindowRect(h, &r)) return {};
+  return {r.left, r.top, r.right, r.bottom};
+}
+
+Point SystemeWin32::origineclient(Fen f) const {
+  HWND h = e_->hwnd(f);
+  POINT p{0, 0};
+  if (h == nullptr || !ClientToScreen(h, &p)) return {};
+  return {p.x, p.y};
+}
+
+Dimension SystemeWin32::client(Fen f) const {
+  HWND h = e_->hwnd(f);
+  RECT r{};
+  if (h == nullptr || !GetClientRect(h, &r)) return {};
+  return {r.right, r.bottom};
+}
+
+void SystemeWin32::invalide(Fen f) {
+  if (HWND h = e_->hwnd(f)) InvalidateRect(h, nullptr, FALSE);
+}
+
+void SystemeWin32::forme(Fen f, const Region* r) {
+  HWND h = e_->hwnd(f);
+  if (h == nullptr) return;
+  if (r == nullptr) {
+    SetWindowRgn(h, nullptr, TRUE);
+    return;
+  }
+  // One rectangle per run of pixels; the system owns the region once set.
+  const auto& bandes = r->bandes();
+  std::vector<char> donnees(sizeof(RGNDATAHEADER) + bandes.size() * sizeof(RECT));
+  auto* rd = reinterpret_cast<RGNDATA*>(donnees.data());
+  rd->rdh.dwSize = sizeof(RGNDATAHEADER);
+  rd->rdh.iType = RDH_RECTANGLES;
+  rd->rdh.nCount = static_cast<DWORD>(bandes.size());
+  rd->rdh.nRgnSize = static_cast<DWORD>(bandes.size() * sizeof(RECT));
+  const Rect b = r->boite();
+  rd->rdh.rcBound = {b.gauche, b.haut, b.droite, b.bas};
+  auto* rects = reinterpret_cast<RECT*>(rd->Buffer);
+  for (std::size_t i = 0; i < bandes.size(); ++i)
+    rects[i] = {bandes[i].gauche, bandes[i].y, bandes[i].droite, bandes[i].y + 1};
+  HRGN rgn = ExtCreateRegion(nullptr, static_cast<DWORD>(donnees.size()), rd);
+  if (rgn == nullptr) rgn = CreateRectRgn(0, 0, 0, 0);
+  if (!SetWindowRgn(h, rgn, TRUE)) DeleteObject(rgn);
+}
+
+void SystemeWin32::active(Fen f, bool oui) {
+  if (HWND h = e_->hwnd(f)) EnableWindow(h, oui);
+}
+
+void SystemeWin32::donnefocus(Fen f) {
+  if (HWND h = e_->hwnd(f)) SetFocus(h);
+}
+
+bool SystemeWin32::afocus(Fen f) const {
+  HWND h = e_->hwnd(f);
+  return h != nullptr && GetFocus() == h;
+}
+
+void SystemeWin32::ecrittexte(Fen f, const char* texte) {
+  if (HWND h = e_->hwnd(f)) SetWindowTextW(h, versutf16(texte).c_str());
+}
+
+Fen SystemeWin32::creecontrole(Fen parent, GenreControle g, std::int16_t id, const char* texte,
+                               const Cadre& c) {
+  HWND p = e_->hwnd(parent);
+  if (p == nullptr) return 0;
+  const bool bouton = g == GenreControle::bouton;
+  DWORD style = WS_CHILD;
+  if (bouton)
+    style |= BS_PUSHBUTTON;
+  else
+    style |= WS_BORDER | (g == GenreControle::bulle ? SS_CENTER : SS_LEFT);
+  HWND h = CreateWindowExW(0, bouton ? L"BUTTON" : L"STATIC", versutf16(texte).c_str(), style,
+                           c.x, c.y, c.largeur, c.hauteur, p,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance(), nullptr);
+  if (h == nullptr) return 0;
+  SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(e_->police), FALSE);
+  const Fen f = e_->suivant++;
+  Fenetre& w = e_->fenetres[f];
+  w.hwnd = h;
+  w.controle = true;
+  return f;
+}
+
+void SystemeWin32::deplacecontrole(Fen controle, const Cadre& c) {
+  if (HWND h = e_->hwnd(controle)) MoveWindow(h, c.x, c.y, c.largeur, c.hauteur, TRUE);
+}
+
+void SystemeWin32::minuterie(Fen f, std::int32_t id, std::uint32_t ms) {
+  if (HWND h = e_->hwnd(f)) SetTimer(h, static_cast<UINT_PTR>(id), ms, nullptr);
+}
+
+void SystemeWin32::arreteminuterie(Fen f, std::int32_t id) {
+  if (HWND h = e_->hwnd(f)) KillTimer(h, static_cast<UINT_PTR>(id));
+}
+
+void SystemeWin32::pointeur(std::int16_t code, const FormePointeur* forme) {
+  HCURSOR c = nullptr;
+  if (forme == nullptr || forme->et == nullptr || forme->ou == nullptr) {
+    c = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(code == POINTEUR_SYSTEME_ATTENTE ? IDC_WAIT
+                                                                                      : IDC_ARROW));
+  } else if (auto i = e_->curseurs.find(code); i != e_->curseurs.end()) {
+    c = i->second;
+  } else {
+    c = CreateCursor(instance(), forme->x, forme->y, 32, 32, forme->et, forme->ou);
+    if (c != nullptr) e_->curseurs[code] = c;
+  }
+  if (c == nullptr) return;
+  e_->courant = c;
+  SetCursor(c);
+}
+
+void SystemeWin32::liberepointeurs() {
+  const HCURSOR fleche = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+  if (e_->courant != fleche) {
+    e_->courant = fleche;
+    SetCursor(fleche);
+  }
+  for (auto& [code, c] : e_->curseurs) DestroyCursor(c);
+  e_->curseurs.clear();
+}
+
+Point SystemeWin32::souris() const {
+  POINT p{};
+  GetCursorPos(&p);
+  return {p.x, p.y};
+}
+
+bool SystemeWin32::touche(std::int32_t code) {
+  // Down now, or pressed since the last call for this key.
+  return (GetAsyncKeyState(code) & 0x8001) != 0;
+}
+
+std::int32_t SystemeWin32::boite(const char* texte, const char* titre, std::uint32_t style) {
+  // The style and answer values are the system's own.
+  return MessageBoxW(nullptr, versutf16(texte).c_str(), versutf16(titre).c_str(), style);
+}
+
+void SystemeWin32::bip(std::int32_t frequence, std::int32_t millisecondes) {
+  if (frequence >= 37 && frequence <= 32767 && millisecondes > 0)
+    Beep(static_cast<DWORD>(frequence), static_cast<DWORD>(millisecondes));
+}
+
+std::uint32_t SystemeWin32::tictac() const { return GetTickCount(); }
+
+void SystemeWin32::dors(std::uint32_t millisecondes) { Sleep(millisecondes); }
+
+Dimension SystemeWin32::ecran() const {
+  return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+}
+
+Dimension SystemeWin32::mesure(const char* texte) {
+  HDC dc = GetDC(nullptr);
+  if (dc == nullptr) return {};
+  HGDIOBJ avant = SelectObject(dc, GetStockObject(SYSTEM_FONT));
+  const std::wstring w = versutf16(texte);
+  SIZE s{};
+  GetTextExtentPoint32W(dc, w.c_str(), static_cast<int>(w.size()), &s);
+  SelectObject(dc, avant);
+  ReleaseDC(nullptr, dc);
+  return {s.cx, s.cy};
+}
+
+}  // namespace tavlo
