@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a set needs, only those that are missing.
-# Usage: scripts/deps.sh [build|test|bench]
+# Usage: scripts/deps.sh [build|test|bench|windows]
 #   build  compile the game, its libraries and tools, and make its package (default)
 #   test   build, plus what the end-to-end tests drive and look with: a private
 #          X server and window manager, a sound server, screenshots, validators;
 #          and the Windows build's compiler, GoogleTest sources and Wine
 #   bench  test, plus the peer the start-up benchmark measures against
+#   windows  build, plus the Windows cross compiler, NSIS and the icon converter
 set -euo pipefail
 
 ensemble=${1:-build}
@@ -21,11 +22,13 @@ test=(
   g++-mingw-w64-x86-64 googletest wine64
 )
 bench=(sgt-puzzles time)
+windows=(g++-mingw-w64-x86-64 nsis imagemagick)
 case "$ensemble" in
   build) packages=("${build[@]}") ;;
   test) packages=("${build[@]}" "${test[@]}") ;;
   bench) packages=("${build[@]}" "${test[@]}" "${bench[@]}") ;;
-  *) echo "usage: scripts/deps.sh [build|test|bench]" >&2; exit 2 ;;
+  windows) packages=("${build[@]}" "${windows[@]}") ;;
+  *) echo "usage: scripts/deps.sh [build|test|bench|windows]" >&2; exit 2 ;;
 esac
 
 missing=()

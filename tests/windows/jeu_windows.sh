@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# The game's Windows executable driven as a player would, under Wine on the
+# private X server of tests/windows/sous-wine.sh, with openbox: it starts,
+# its window region follows the grid, a number placed with two clicks shows
+# in the player's colour, "S" answered Yes writes TAVLO-demo117.TXT, a new
+# start shows the same game, and the close question's Yes ends it with 0.
+# Usage (from CTest): jeu_windows.sh TAVLO-demo117.exe
+set -euo pipefail
+exe=$(realpath "$1")
+wine64=${TAVLO_WINE64:-/usr/lib/wine/wine64}
+[ -n "${DISPLAY:-}" ] && [ -n "${WINEPREFIX:-}" ] || { echo "run under tests/windows/sous-wine.sh" >&2; exit 1; }
+
+dossier=$(mktemp -d "${TMPDIR:-/tmp}/tavlo-jeu-windows.XXXXXX")
+openbox=""
+jeu=""
+fin() {
+  [ -n "$jeu" ] && kill "$jeu" 2>/dev/null || true
+  [ -n "$openbox" ] && kill "$openbox" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$dossier"
+}
+trap fin EXIT
+cd "$dossier"
+cp "$exe" TAVLO-demo117.exe
+openbox >/dev/null 2>&1 &
+openbox=$!
+
+echec() {
+  echo "FAILED: $*" >&2
+  [ -n "${TAVLO_ECHEC_PNG:-}" ] && import -window root "$TAVLO_ECHEC_PNG" 2>/dev/null
+  exit 1
+}
+# The main window: the visible top-level named after the game.
+fenetre() {
+  for _ in $(seq 150); do
+    w=$(xdotool search --onlyvisible --name '^TAVLO-demo117$' 2>/dev/null | head -n1 || true)
+    [ -n "$w" ] && { echo "$w"; return 0; }
+    sleep 0.2
+  done
+  return 1
+}
+# How many pixels of a 21 x 21 square around (x, y) on the screen have the colour.
+compte() {
+  import -window root "$dossier/ecran.png"
+  convert "$dossier/ecran.png" -crop "21x21+$(($1 - 10))+$(($2 - 10))" +repage txt:- | grep -ci "$3" || true
+}
+# The most frequent colour of that square, as convert names it in txt: output.
+dominante() {
+  import -window root "$dossier/ecran.png"
+  convert "$dossier/ecran.png" -crop "21x21+$(($1 - 10))+$(($2 - 10))" +repage txt:- |
+    awk 'NR > 1 {print $3}' | sort | uniq -c | sort -rn | awk '{print $2; exit}'
+}
+demarre() {
+  "$wine64" ./TAVLO-demo117.exe >/dev/null 2>&1 &
+  jeu=$!
+  w=$(fenetre) || echec "no game window"
+  sleep 3  # the first paint and the title window's time
+}
+repond() {  # answers the box that is open: y (Yes) or n (No)
+  sleep 1.5
+  xdotool key "$1"
+  sleep 1.5
+}
+
+# Fixed places of the first grid at the default cell size (window at 60, 60).
+cellule=(300 192)
+palette_x=(0 133 133 118 103 103 118)
+palette_y=(0 394 410 418 410 394 385)
+bouton_s=(117 526)
+bouton_x=(117 556)
+
+demarre
+# The outline follows the grid: the window region is an X shape inside the
+# window's box, narrower than it (the panel's strip and the grid's outline).
+info=$(xwininfo -shape -id "$w")
+largeur=$(awk '/^  Width:/ {print $2}' <<<"$info")
+forme=$(awk '/Window shape extents:/ {print $4}' <<<"$info")
+[ -n "$forme" ] || echec "no window region"
+[ "${forme%%x*}" -lt "$largeur" ] || echec "the region $forme covers the whole width $largeur"
+[ "$(compte "${cellule[@]}" '#FF00FF')" -eq 0 ] || echec "the cell is not empty at start"
+fond=$(dominante "${cellule[@]}")
+vide=$(compte "${cellule[@]}" "$fond")
+
+# A number the rules accept there: each one tried, a refused one changes nothing.
+place=0
+for n in 1 2 3 4 5 6; do
+  xdotool mousemove "${palette_x[$n]}" "${palette_y[$n]}" click 1
+  sleep 0.5
+  xdotool mousemove "${cellule[@]}" click 1
+  sleep 1.5
+  if [ "$(compte "${cellule[@]}" '#FF00FF')" -gt 5 ]; then place=$n; break; fi
+done
+[ "$place" -gt 0 ] || echec "no number shows in the player's colour on the cell"
+[ -n "${TAVLO_CAPTURE:-}" ] && cp "$dossier/ecran.png" "$TAVLO_CAPTURE"
+
+xdotool mousemove "${bouton_s[@]}" click 1
+repond y
+[ -s TAVLO-demo117.TXT ] || echec "S answered Yes wrote no TAVLO-demo117.TXT"
+
+xdotool mousemove "${bouton_x[@]}" click 1
+repond y
+statut=0
+wait "$jeu" || statut=$?
+jeu=""
+[ "$statut" -eq 0 ] || echec "the close question's Yes ended with $statut"
+
+# Started again: the same game, the number where it was placed.
+demarre
+[ "$(compte "${cellule[@]}" "$fond")" -lt $((vide - 5)) ] || echec "the placed number is not back after a restart"
+xdotool mousemove "${bouton_x[@]}" click 1
+repond y
+wait "$jeu" || echec "the second game did not end with 0"
+jeu=""
+echo "played: number $place placed, saved, restored, closed"
