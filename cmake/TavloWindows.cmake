@@ -25,8 +25,10 @@ add_custom_command(OUTPUT ${TAVLO_ICO}
 # The icon inside the executable, named TAVLO for the window class.
 set(TAVLO_RC ${CMAKE_BINARY_DIR}/icones/tavlo.rc)
 file(WRITE ${TAVLO_RC} "TAVLO ICON \"${TAVLO_ICO}\"\n")
+add_custom_target(tavlo_icone DEPENDS ${TAVLO_ICO})
 set_source_files_properties(${TAVLO_RC} PROPERTIES OBJECT_DEPENDS ${TAVLO_ICO})
 target_sources(tavlo_jeu PRIVATE ${TAVLO_RC})
+add_dependencies(tavlo_jeu tavlo_icone)
 
 install(TARGETS tavlo_jeu RUNTIME DESTINATION .)
 install(FILES ${TAVLO_ICO} DESTINATION .)
@@ -44,21 +46,25 @@ set(CPACK_NSIS_MUI_ICON ${TAVLO_ICO})
 set(CPACK_NSIS_MUI_UNIICON ${TAVLO_ICO})
 set(CPACK_NSIS_INSTALLED_ICON_NAME tavlo.ico)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+# A 64-bit installer for a 64-bit game: it runs where the game runs (and
+# under a 64-bit-only Wine), and $PROGRAMFILES64 is the real Program Files.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 # The player's folder, made for the user who installs, and the shortcut that
 # starts the game there (a shortcut's working folder is the output path when
 # it is made); the shortcut goes where the installer puts its others, for
 # all users when run as an administrator.
+# (Backslashes and quotes escaped: CPack reads these once more.)
 set(CPACK_NSIS_CREATE_ICONS_EXTRA [[
   SetShellVarContext current
-  StrCpy $0 "$APPDATA\TAVLO"
-  CreateDirectory "$0"
-  SetOutPath "$0"
-  StrCmp $SV_ALLUSERS "AllUsers" 0 +2
+  StrCpy $0 \"$APPDATA\\TAVLO\"
+  CreateDirectory \"$0\"
+  SetOutPath \"$0\"
+  StrCmp $SV_ALLUSERS \"AllUsers\" 0 +2
     SetShellVarContext all
-  CreateShortCut "$SMPROGRAMS\$STARTMENU_FOLDER\TAVLO.lnk" "$INSTDIR\TAVLO-demo117.exe" "" "$INSTDIR\tavlo.ico"
-  SetOutPath "$INSTDIR"
+  CreateShortCut \"$SMPROGRAMS\\$STARTMENU_FOLDER\\TAVLO.lnk\" \"$INSTDIR\\TAVLO-demo117.exe\" \"\" \"$INSTDIR\\tavlo.ico\"
+  SetOutPath \"$INSTDIR\"
 ]])
 set(CPACK_NSIS_DELETE_ICONS_EXTRA [[
-  Delete "$SMPROGRAMS\$MUI_TEMP\TAVLO.lnk"
+  Delete \"$SMPROGRAMS\\$MUI_TEMP\\TAVLO.lnk\"
 ]])
 include(CPack)

@@ -4,7 +4,7 @@
 #   build  compile the game, its libraries and tools, and make its package (default)
 #   test   build, plus what the end-to-end tests drive and look with: a private
 #          X server and window manager, a sound server, screenshots, validators;
-#          and the Windows build's compiler, GoogleTest sources and Wine
+#          and the Windows build's compiler, GoogleTest sources, Wine and NSIS
 #   bench  test, plus the peer the start-up benchmark measures against
 #   windows  build, plus the Windows cross compiler, NSIS and the icon converter
 set -euo pipefail
@@ -19,7 +19,7 @@ build=(
 test=(
   xvfb openbox xdotool x11-utils pulseaudio pulseaudio-utils sox imagemagick
   desktop-file-utils appstream
-  g++-mingw-w64-x86-64 googletest wine64
+  g++-mingw-w64-x86-64 googletest wine64 nsis
 )
 bench=(sgt-puzzles time)
 windows=(g++-mingw-w64-x86-64 nsis imagemagick)

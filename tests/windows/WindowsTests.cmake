@@ -44,3 +44,7 @@ add_subdirectory(${PROJECT_SOURCE_DIR}/tests/windows ${CMAKE_BINARY_DIR}/tests/w
 add_test(NAME jeu_windows
          COMMAND bash ${PROJECT_SOURCE_DIR}/tests/windows/jeu_windows.sh $<TARGET_FILE:tavlo_jeu>)
 set_tests_properties(jeu_windows PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE)
+# The installer that CPack makes from this build, installed and removed.
+add_test(NAME installateur_windows
+         COMMAND bash ${PROJECT_SOURCE_DIR}/tests/windows/installateur.sh ${CMAKE_BINARY_DIR})
+set_tests_properties(installateur_windows PROPERTIES TIMEOUT 600)

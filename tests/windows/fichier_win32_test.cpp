@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "dossier.h"
 #include "platform/fichier.h"
 
 namespace tavlo {
@@ -18,23 +19,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh folder of Wine's temporary folder as the current directory.
-class Fichiers : public ::testing::Test {
+class Fichiers : public tavlotest::DossierCourant {
 protected:
-  void SetUp() override {
-    avant_ = fs::current_path();
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dossier_ = fs::temp_directory_path() /
-               ("tavlo-" + std::string(info->name()) + "-" + std::to_string(GetCurrentProcessId()));
-    fs::remove_all(dossier_);
-    fs::create_directories(dossier_);
-    fs::current_path(dossier_);
-  }
   void TearDown() override {
     avantremplacement = nullptr;
-    fs::current_path(avant_);
-    std::error_code ec;
-    fs::remove_all(dossier_, ec);
+    DossierCourant::TearDown();
   }
   static void ecris(const fs::path& nom, const std::string& octets) {
     std::ofstream(nom, std::ios::binary) << octets;
@@ -48,8 +37,6 @@ protected:
     for (const auto& e : fs::directory_iterator(dossier_)) n.push_back(e.path().filename().string());
     return n;
   }
-
-  fs::path avant_, dossier_;
 };
 
 TEST_F(Fichiers, NamesAreWindows1252WhateverTheAnsiCodePage) {

@@ -2,8 +2,9 @@
 # The game's Windows executable driven as a player would, under Wine on the
 # private X server of tests/windows/sous-wine.sh, with openbox: it starts,
 # its window region follows the grid, a number placed with two clicks shows
-# in the player's colour, "S" answered Yes writes TAVLO-demo117.TXT, a new
-# start shows the same game, and the close question's Yes ends it with 0.
+# in the player's colour, "?" and "R" switch to the help pages and back, "S"
+# answered Yes writes TAVLO-demo117.TXT, a new start shows the same game, and
+# the close question's Yes ends it with 0.
 # Usage (from CTest): jeu_windows.sh TAVLO-demo117.exe
 set -euo pipefail
 exe=$(realpath "$1")
@@ -68,6 +69,8 @@ palette_x=(0 133 133 118 103 103 118)
 palette_y=(0 394 410 418 410 394 385)
 bouton_s=(117 526)
 bouton_x=(117 556)
+bouton_aide=(117 272)
+bouton_r=(107 585)
 
 demarre
 # The outline follows the grid: the window region is an X shape inside the
@@ -92,6 +95,24 @@ for n in 1 2 3 4 5 6; do
 done
 [ "$place" -gt 0 ] || echec "no number shows in the player's colour on the cell"
 [ -n "${TAVLO_CAPTURE:-}" ] && cp "$dossier/ecran.png" "$TAVLO_CAPTURE"
+
+# "?" shows the help pages in a wider window, their "R" the grid again.
+largeurde() { xwininfo -id "$w" | awk '/^  Width:/ {print $2}'; }
+attend_largeur() {  # $1: = or != the width given in $2
+  for _ in $(seq 120); do
+    l=$(largeurde)
+    if [ "$1" = "=" ] && [ "$l" = "$2" ]; then return 0; fi
+    if [ "$1" = "!=" ] && [ "$l" != "$2" ]; then return 0; fi
+    sleep 0.5
+  done
+  return 1
+}
+xdotool mousemove "${bouton_aide[@]}" click 1
+attend_largeur '!=' "$largeur" || echec "? did not show the help pages"
+sleep 2
+xdotool mousemove "${bouton_r[@]}" click 1
+attend_largeur '=' "$largeur" || echec "R did not bring the grid back"
+sleep 2
 
 xdotool mousemove "${bouton_s[@]}" click 1
 repond y

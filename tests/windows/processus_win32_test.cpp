@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "dossier.h"
 #include "platform/services.h"
 
 namespace tavlo {
@@ -17,35 +18,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path ceprogramme() {
-  wchar_t tampon[MAX_PATH * 4];
-  GetModuleFileNameW(nullptr, tampon, MAX_PATH * 4);
-  return tampon;
-}
-
-class Processus : public ::testing::Test {
+class Processus : public tavlotest::DossierCourant {
 protected:
-  void SetUp() override {
-    avant_ = fs::current_path();
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dossier_ = fs::temp_directory_path() /
-               ("tavlo-" + std::string(info->name()) + "-" + std::to_string(GetCurrentProcessId()));
-    fs::remove_all(dossier_);
-    fs::create_directories(dossier_);
-    fs::current_path(dossier_);
-  }
-  void TearDown() override {
-    fs::current_path(avant_);
-    std::error_code ec;
-    // A relaunched copy may still be ending.
-    for (int i = 0; i < 50 && fs::exists(dossier_, ec); ++i) {
-      fs::remove_all(dossier_, ec);
-      if (fs::exists(dossier_, ec)) Sleep(100);
-    }
-  }
   // The helper under this name in the test folder.
   static void place(const fs::path& nom) {
-    fs::copy_file(ceprogramme().parent_path() / "tavlo_aide_win32.exe", nom,
+    fs::copy_file(tavlotest::dossierdutest() / "tavlo_aide_win32.exe", nom,
                   fs::copy_options::overwrite_existing);
   }
   // The lines the helper wrote, once it wrote them (up to 20 s).
@@ -62,8 +39,6 @@ protected:
     }
     return {};
   }
-
-  fs::path avant_, dossier_;
 };
 
 TEST_F(Processus, TheLineReachesTheProgramWholeAndWaitingWaits) {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "dossier.h"
 #include "platform/internal/utf16.h"
 #include "platform/services.h"
 
@@ -44,25 +45,12 @@ TEST(Utf16, ACharacterWithoutAByteIsReportedNeverFitted) {
 }
 
 // The path from GetModuleFileNameW, as the helper reports it.
-class Depart : public ::testing::Test {
+class Depart : public tavlotest::DossierCourant {
 protected:
-  void SetUp() override {
-    avant_ = fs::current_path();
-    dossier_ = fs::temp_directory_path() / ("tavlo-depart-" + std::to_string(GetCurrentProcessId()));
-    fs::create_directories(dossier_);
-    fs::current_path(dossier_);
-  }
-  void TearDown() override {
-    fs::current_path(avant_);
-    std::error_code ec;
-    fs::remove_all(dossier_, ec);
-  }
   // Starts the helper copied under nom, with no arguments, and returns its
   // first report line (its path as it learnt it).
   static std::string chemin(const std::wstring& nom) {
-    wchar_t ici[MAX_PATH * 4];
-    GetModuleFileNameW(nullptr, ici, MAX_PATH * 4);
-    fs::copy_file(fs::path(ici).parent_path() / "tavlo_aide_win32.exe", nom,
+    fs::copy_file(tavlotest::dossierdutest() / "tavlo_aide_win32.exe", nom,
                   fs::copy_options::overwrite_existing);
     std::wstring ligne = L"\"" + nom + L"\"";
     STARTUPINFOW si{};
@@ -83,7 +71,6 @@ protected:
     fs::remove("aide.txt");
     return l;
   }
-  fs::path avant_, dossier_;
 };
 
 TEST_F(Depart, TheProgramPathIsWindows1252WithForwardSlashes) {
