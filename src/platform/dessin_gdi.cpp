@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/dessin.h"
+#include "platform/internal/contexteetat.h"
 #include "platform/internal/objet.h"
 #include "platform/internal/selection.h"
 #include "platform/internal/utf16.h"
@@ -16,8 +17,6 @@
 
 namespace tavlo {
 namespace {
-
-constexpr int dpi = 96;
 
 std::wstring large(const char* texte, int n) {
   return internal::versutf16(std::string(texte, static_cast<std::size_t>(n)).c_str());
@@ -87,11 +86,11 @@ HGDIOBJ gdide(Objet o) {
   return o->gdi.get();
 }
 
-class ContexteGdi final : public Contexte {
+class ContexteGdi final : public internal::ContexteEtat {
 public:
   // A screen over its own bitmap, or a memory context (bitmap null).
   ContexteGdi(Objet ecran, std::int32_t largeur, std::int32_t hauteur)
-      : sel_(ecran), largeur_(largeur), hauteur_(hauteur), dc_(CreateCompatibleDC(nullptr)) {
+      : ContexteEtat(ecran, largeur, hauteur), dc_(CreateCompatibleDC(nullptr)) {
     if (dc_ == nullptr) return;
     // What a new memory context holds, put back before it is deleted.
     origine_[0] = GetCurrentObject(dc_, OBJ_PEN);
@@ -108,18 +107,11 @@ public:
   ContexteGdi(const ContexteGdi&) = delete;
   ContexteGdi& operator=(const ContexteGdi&) = delete;
 
-  Objet bitmap() const { return sel_.bitmap(); }
-
   Objet selectionne(Objet o) override {
     // The device lets go of every object first: the one replaced may be
     // deleted now, and a bitmap may go on to another context.
     relachetout();
     return sel_.selectionne(o);
-  }
-
-  void deplace(std::int32_t x, std::int32_t y) override {
-    x_ = x;
-    y_ = y;
   }
 
   void ligne(std::int32_t x, std::int32_t y) override {
@@ -155,14 +147,6 @@ public:
     FillRect(dc, &rc, static_cast<HBRUSH>(gdide(b)));
   }
 
-  std::uint16_t alignement(std::uint16_t drapeaux) override { return std::exchange(alignement_, drapeaux); }
-  ModeFond modefond(ModeFond m) override {
-    if (m != ModeFond::transparent && m != ModeFond::opaque) return ModeFond{};
-    return std::exchange(modefond_, m);
-  }
-  Couleur couleurfond(Couleur c) override { return std::exchange(fond_, c & 0xFFFFFF); }
-  Couleur couleurtexte(Couleur c) override { return std::exchange(texte_, c & 0xFFFFFF); }
-
   void ecrittexte(std::int32_t x, std::int32_t y, const char* texte, int n) override {
     HDC dc = pret();
     if (!dc || !texte || n <= 0) return;
@@ -183,26 +167,6 @@ public:
       if (GetTextExtentPoint32W(dc_, w.c_str(), static_cast<int>(w.size()), &s)) d = {s.cx, s.cy};
     }
     return d;
-  }
-
-  int capacite(Capacite c) const override {
-    switch (c) {
-      case Capacite::dpix:
-      case Capacite::dpiy: return dpi;
-      case Capacite::largeur: return largeur_;
-      case Capacite::hauteur: return hauteur_;
-    }
-    return 0;
-  }
-
-  bool copiebloc(std::int32_t x, std::int32_t y, std::int32_t l, std::int32_t h, Contexte& source,
-                 std::int32_t sx, std::int32_t sy) override {
-    return copie(x, y, l, h, source, sx, sy, l, h);
-  }
-
-  bool etire(std::int32_t x, std::int32_t y, std::int32_t l, std::int32_t h, Contexte& source,
-             std::int32_t sx, std::int32_t sy, std::int32_t sl, std::int32_t sh) override {
-    return copie(x, y, l, h, source, sx, sy, sl, sh);
   }
 
   // The device with the selected objects and settings in it; null when there
@@ -228,7 +192,7 @@ private:
   }
 
   bool copie(std::int32_t x, std::int32_t y, std::int32_t l, std::int32_t h, Contexte& de,
-             std::int32_t sx, std::int32_t sy, std::int32_t sl, std::int32_t sh) {
+             std::int32_t sx, std::int32_t sy, std::int32_t sl, std::int32_t sh) override {
     Objet sb = bitmapde(de);
     if (!sb || !sel_.bitmap()) return false;
     if (l == 0 || h == 0 || sl == 0 || sh == 0) return l == 0 || h == 0;
@@ -265,15 +229,8 @@ private:
     return ok;
   }
 
-  internal::Selection sel_;
-  std::int32_t largeur_, hauteur_;
   HDC dc_;
   HGDIOBJ origine_[4] = {};
-  std::int32_t x_ = 0, y_ = 0;
-  std::uint16_t alignement_ = ALIGNE_GAUCHE | ALIGNE_HAUT;
-  ModeFond modefond_ = ModeFond::opaque;
-  Couleur fond_ = 0xFFFFFF;
-  Couleur texte_ = 0;
 };
 
 }  // namespace
