@@ -40,9 +40,10 @@ add_subdirectory(${PROJECT_SOURCE_DIR}/tests/shell ${CMAKE_BINARY_DIR}/tests/she
 add_subdirectory(${PROJECT_SOURCE_DIR}/tests/windows ${CMAKE_BINARY_DIR}/tests/windows)
 
 # The game's executable as a player drives it (needs the X server and the
-# Wine prefix of tests/windows/sous-wine.sh).
+# Wine prefix of tests/windows/sous-wine.sh), with the native grid tool.
 add_test(NAME jeu_windows
-         COMMAND bash ${PROJECT_SOURCE_DIR}/tests/windows/jeu_windows.sh $<TARGET_FILE:tavlo_jeu>)
+         COMMAND bash ${PROJECT_SOURCE_DIR}/tests/windows/jeu_windows.sh $<TARGET_FILE:tavlo_jeu>
+                 ${TAVLO_BUILD_NATIF}/tools/grid/tavlo-grid)
 set_tests_properties(jeu_windows PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE)
 # The installer that CPack makes from this build, installed and removed.
 add_test(NAME installateur_windows

@@ -3,11 +3,14 @@
 # private X server of tests/windows/sous-wine.sh, with openbox: it starts,
 # its window region follows the grid, a number placed with two clicks shows
 # in the player's colour, "?" and "R" switch to the help pages and back, "S"
-# answered Yes writes TAVLO-demo117.TXT, a new start shows the same game, and
-# the close question's Yes ends it with 0.
-# Usage (from CTest): jeu_windows.sh TAVLO-demo117.exe
+# answered Yes writes TAVLO-demo117.TXT, a new start shows the same game, the
+# rest of the grid filled from the solution brings the celebration and its
+# save question, and the close question's Yes ends it with 0. The grid tool
+# of a native build gives the first grid's cells and solution.
+# Usage (from CTest): jeu_windows.sh TAVLO-demo117.exe tavlo-grid
 set -euo pipefail
 exe=$(realpath "$1")
+outil=$(realpath "$2")
 wine64=${TAVLO_WINE64:-/usr/lib/wine/wine64}
 [ -n "${DISPLAY:-}" ] && [ -n "${WINEPREFIX:-}" ] || { echo "run under tests/windows/sous-wine.sh" >&2; exit 1; }
 
@@ -128,8 +131,45 @@ jeu=""
 # Started again: the same game, the number where it was placed.
 demarre
 [ "$(compte "${cellule[@]}" "$fond")" -lt $((vide - 5)) ] || echec "the placed number is not back after a restart"
+
+# The rest of the grid from its solution: "digit x y" for each cell to fill,
+# placed on the screen through the cell clicked above (row 3, column 7).
+id=$("$outil" list | awk '$6 == "Gr1" {print $1}')
+solution=$("$outil" solve "$id" | awk '$1 == "solution" {print $2}')
+grille=$("$outil" show "$id")
+read -r x0 y0 < <(awk '/ lig 3 col 7 at / {gsub(/[(,)]/, ""); for (i = 1; i <= NF; i++) if ($i == "at") print $(i + 1), $(i + 2)}' <<<"$grille")
+[ -n "$solution" ] && [ -n "$x0" ] || echec "no solution or no cell at row 3, column 7 from $outil"
+coups=$(awk -v sol="$solution" -v ox=$((cellule[0] - x0)) -v oy=$((cellule[1] + y0)) '
+  $1 ~ /^[0-9]+$/ && $0 !~ / fixe / && $0 !~ / lig 3 col 7 / {
+    gsub(/[(,)]/, "")
+    for (i = 1; i <= NF; i++) if ($i == "at") { x = $(i + 1); y = $(i + 2) }
+    print index("ABCDEF", substr(sol, $1, 1)), ox + x, oy - y
+  }' <<<"$grille" | sort -n)
+[ -n "$coups" ] || echec "no cell to fill"
+choisi=0
+while read -r n x y; do
+  if [ "$n" != "$choisi" ]; then
+    xdotool mousemove "${palette_x[$n]}" "${palette_y[$n]}" click 1
+    sleep 0.3
+    choisi=$n
+  fi
+  xdotool mousemove "$x" "$y" click 1
+  sleep 0.3
+done <<<"$coups"
+# The last value: three beeps, the congratulation, then the save question.
+for _ in $(seq 60); do
+  [ "$(xdotool search --onlyvisible --name '^TAVLO-demo117$' | wc -l)" -ge 2 ] && break
+  sleep 0.5
+done
+[ "$(xdotool search --onlyvisible --name '^TAVLO-demo117$' | wc -l)" -ge 2 ] || echec "no celebration after the last value"
+[ -n "${TAVLO_CAPTURE_FIN:-}" ] && import -window root "$TAVLO_CAPTURE_FIN"
+avant=$(stat -c %Y TAVLO-demo117.TXT)
+sleep 1.1
+repond Return
+repond y
+[ "$(stat -c %Y TAVLO-demo117.TXT)" -gt "$avant" ] || echec "the celebration's save question answered Yes saved nothing"
 xdotool mousemove "${bouton_x[@]}" click 1
 repond y
 wait "$jeu" || echec "the second game did not end with 0"
 jeu=""
-echo "played: number $place placed, saved, restored, closed"
+echo "played: number $place placed, saved, restored, $(wc -l <<<"$coups") cells filled to the celebration, closed"
