@@ -32,8 +32,12 @@ tr -d '\0' <"$raccourci" | grep -aq 'AppData\\Roaming\\TAVLO' || echec "the shor
 tr -d '\0' <"$raccourci" | grep -aq 'TAVLO-demo117.exe' || echec "the shortcut does not start the game"
 
 "$wine64" "$programme/Uninstall.exe" /S >/dev/null 2>&1 || echec "the uninstaller failed"
-# The uninstaller works on from a copy of itself: give it time.
-for _ in $(seq 50); do [ -e "$programme/TAVLO-demo117.exe" ] || break; sleep 0.2; done
+# The uninstaller works on from a copy of itself: give it time to finish.
+raccourcis() { find "$c" -path '*Start Menu/Programs/TAVLO/TAVLO.lnk'; }
+for _ in $(seq 150); do
+  [ -e "$programme/TAVLO-demo117.exe" ] || [ -n "$(raccourcis)" ] || break
+  sleep 0.2
+done
 [ ! -e "$programme/TAVLO-demo117.exe" ] || echec "the game is still installed"
-[ -z "$(find "$c" -path '*Start Menu/Programs/TAVLO/TAVLO.lnk')" ] || echec "the shortcut is still there"
+[ -z "$(raccourcis)" ] || echec "the shortcut is still there"
 echo "installed, checked and uninstalled: $(basename "$installateur")"
