@@ -10,19 +10,12 @@
 
 #include "platform/dessin.h"
 #include "platform/trace.h"
+#include "support/dessin.h"
 
 namespace tavlo {
 namespace {
 
-constexpr Couleur blanc = 0xFFFFFF, noir = 0, rougeplat = 0x0000FF, vertplat = 0x00FF00,
-                  bleuplat = 0xFF0000;
-
-struct Garde {
-  Objet o;
-  explicit Garde(Objet objet) : o(objet) {}
-  ~Garde() { detruitobjet(o); }
-  operator Objet() const { return o; }
-};
+using namespace tavlotest;
 
 // An image context filled with white, with pixel probes.
 struct Toile {
