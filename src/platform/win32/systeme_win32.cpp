@@ -4,6 +4,7 @@
 #include "platform/win32/systeme_win32.h"
 
 #include <windows.h>
+#include <mmsystem.h>
 
 #include <map>
 #include <string>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "platform/internal/objet.h"
+#include "platform/internal/onde.h"
 #include "platform/internal/utf16.h"
 
 namespace tavlo {
@@ -43,6 +45,7 @@ struct SystemeWin32::Etat {
   std::map<std::int16_t, HCURSOR> curseurs;
   HCURSOR courant = nullptr;
   HFONT police = nullptr;  // the default GUI font, for the controls
+  bool sansson = false;    // no wave device could be opened: beeps are silent
 
   Fenetre* trouve(Fen f) {
     auto i = fenetres.find(f);
@@ -466,8 +469,41 @@ std::int32_t SystemeWin32::boite(const char* texte, const char* titre, std::uint
 }
 
 void SystemeWin32::bip(std::int32_t frequence, std::int32_t millisecondes) {
-  if (frequence >= 37 && frequence <= 32767 && millisecondes > 0)
-    Beep(static_cast<DWORD>(frequence), static_cast<DWORD>(millisecondes));
+  // The tone of the Linux side, through the sound card's wave device, played
+  // to its end; with no device the game stays silent, as there.
+  std::vector<std::int16_t> echantillons = internal::onde(frequence, millisecondes);
+  if (echantillons.empty() || e_->sansson) return;
+  WAVEFORMATEX format{};
+  format.wFormatTag = WAVE_FORMAT_PCM;
+  format.nChannels = 1;
+  format.nSamplesPerSec = internal::tauxbip;
+  format.wBitsPerSample = 16;
+  format.nBlockAlign = 2;
+  format.nAvgBytesPerSec = internal::tauxbip * 2;
+  HANDLE fin = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+  HWAVEOUT sortie = nullptr;
+  if (fin == nullptr || waveOutOpen(&sortie, WAVE_MAPPER, &format, reinterpret_cast<DWORD_PTR>(fin),
+                                    0, CALLBACK_EVENT) != MMSYSERR_NOERROR) {
+    // Not asked again: a missing device would cost its time at every beep.
+    e_->sansson = true;
+    if (fin != nullptr) CloseHandle(fin);
+    return;
+  }
+  WAVEHDR entete{};
+  entete.lpData = reinterpret_cast<LPSTR>(echantillons.data());
+  entete.dwBufferLength = static_cast<DWORD>(echantillons.size() * sizeof(std::int16_t));
+  if (waveOutPrepareHeader(sortie, &entete, sizeof entete) == MMSYSERR_NOERROR) {
+    if (waveOutWrite(sortie, &entete, sizeof entete) == MMSYSERR_NOERROR) {
+      const DWORD limite = GetTickCount() + static_cast<DWORD>(millisecondes) + 2000;
+      while ((entete.dwFlags & WHDR_DONE) == 0 &&
+             static_cast<std::int32_t>(limite - GetTickCount()) > 0)
+        WaitForSingleObject(fin, 100);
+    }
+    waveOutReset(sortie);
+    waveOutUnprepareHeader(sortie, &entete, sizeof entete);
+  }
+  waveOutClose(sortie);
+  CloseHandle(fin);
 }
 
 std::uint32_t SystemeWin32::tictac() const { return GetTickCount(); }
