@@ -45,6 +45,10 @@ add_test(NAME jeu_windows
          COMMAND bash ${PROJECT_SOURCE_DIR}/tests/windows/jeu_windows.sh $<TARGET_FILE:tavlo_jeu>
                  ${TAVLO_BUILD_NATIF}/tools/grid/tavlo-grid)
 set_tests_properties(jeu_windows PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE)
+# A refusal's tones through Wine's wave driver to a private PulseAudio server.
+add_test(NAME son_windows
+         COMMAND bash ${PROJECT_SOURCE_DIR}/tests/windows/son_windows.sh $<TARGET_FILE:tavlo_jeu>)
+set_tests_properties(son_windows PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
 # The installer that CPack makes from this build, installed and removed.
 add_test(NAME installateur_windows
          COMMAND bash ${PROJECT_SOURCE_DIR}/tests/windows/installateur.sh ${CMAKE_BINARY_DIR})
