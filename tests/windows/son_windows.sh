@@ -44,18 +44,27 @@ sleep 8  # the title window's time, and the grid's first paint
 parec -d nullsink.monitor --format=s16le --rate=44100 --channels=1 >"$dossier/son.raw" &
 parec=$!
 sleep 0.5
-# 3 on the palette, then a cell of the first grid beside a given 3: refused.
-xdotool mousemove 118 418 click 1
-sleep 0.5
-xdotool mousemove 300 192 click 1
-sleep 4
+mesure() {  # $1: the field of sox's statistics of the recording so far
+  sox -t raw -r 44100 -e signed -b 16 -c 1 "$dossier/son.raw" -n stat 2>&1 |
+    awk -v champ="$1" 'index($0, champ) == 1 {print $NF}'
+}
+# 3 on the palette, then a cell of the first grid beside a given 3: refused,
+# which changes nothing, so a loaded machine may try again.
+amplitude=0
+for _ in 1 2 3 4; do
+  xdotool mousemove 118 418 click 1
+  sleep 0.5
+  xdotool mousemove 300 192 click 1
+  sleep 4
+  amplitude=$(mesure "Maximum amplitude")
+  awk -v a="${amplitude:-0}" 'BEGIN {exit !(a > 0.25)}' && break
+done
 kill "$parec"
 wait "$parec" 2>/dev/null || true
 parec=""
 
-stat=$(sox -t raw -r 44100 -e signed -b 16 -c 1 "$dossier/son.raw" -n stat 2>&1)
-amplitude=$(awk '/Maximum amplitude/ {print $3}' <<<"$stat")
-frequence=$(awk '/Rough   frequency/ {print $3}' <<<"$stat")
+amplitude=$(mesure "Maximum amplitude")
+frequence=$(mesure "Rough   frequency")
 awk -v a="${amplitude:-0}" 'BEGIN {exit !(a > 0.25 && a < 0.35)}' || echec "no tone recorded (amplitude ${amplitude:-none})"
 [ "${frequence:-0}" -ge 200 ] && [ "${frequence:-0}" -le 2000 ] || echec "pitch ${frequence:-none} Hz"
 echo "refusal heard through Wine's wave driver: amplitude $amplitude, about $frequence Hz"
