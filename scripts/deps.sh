@@ -17,9 +17,9 @@ build=(
   libgtk-3-dev libpulse-dev librsvg2-bin libxdamage-dev
 )
 test=(
+  g++-mingw-w64-x86-64 googletest wine64 nsis
   xvfb openbox xdotool x11-utils pulseaudio pulseaudio-utils sox imagemagick
   desktop-file-utils appstream
-  g++-mingw-w64-x86-64 googletest wine64 nsis
 )
 bench=(sgt-puzzles time)
 windows=(g++-mingw-w64-x86-64 nsis imagemagick)

@@ -17,7 +17,6 @@
 
 #include "platform/dessin.h"
 #include "platform/internal/cairo.h"
-#include "platform/internal/contexteetat.h"
 #include "platform/internal/objet.h"
 #include "platform/internal/selection.h"
 #include "platform/internal/surface.h"
@@ -28,6 +27,8 @@ namespace tavlo {
 namespace {
 
 using internal::ContexteCairoPtr;
+
+constexpr int dpi = 96;
 
 void source(cairo_t* cr, Couleur c) {
   cairo_set_source_rgb(cr, rouge(c) / 255.0, vert(c) / 255.0, bleu(c) / 255.0);
@@ -54,17 +55,24 @@ Cellule placecellule(std::uint16_t drapeaux, double avance, const internal::Poli
   return c;
 }
 
-class ContexteCairo final : public internal::ContexteEtat {
+class ContexteCairo final : public Contexte {
 public:
   // A screen over its own bitmap, or a memory context (bitmap null).
   ContexteCairo(Objet ecran, std::int32_t largeur, std::int32_t hauteur)
-      : ContexteEtat(ecran, largeur, hauteur) {}
+      : sel_(ecran), largeur_(largeur), hauteur_(hauteur) {}
+
+  Objet bitmap() const { return sel_.bitmap(); }
 
   Objet selectionne(Objet o) override {
     Objet bitmapavant = sel_.bitmap();
     Objet avant = sel_.selectionne(o);
     if (sel_.bitmap() != bitmapavant) cr_.reset();
     return avant;
+  }
+
+  void deplace(std::int32_t x, std::int32_t y) override {
+    x_ = x;
+    y_ = y;
   }
 
   void ligne(std::int32_t x, std::int32_t y) override {
@@ -136,6 +144,14 @@ public:
     cairo_fill(cr);
   }
 
+  std::uint16_t alignement(std::uint16_t drapeaux) override { return std::exchange(alignement_, drapeaux); }
+  ModeFond modefond(ModeFond m) override {
+    if (m != ModeFond::transparent && m != ModeFond::opaque) return ModeFond{};
+    return std::exchange(modefond_, m);
+  }
+  Couleur couleurfond(Couleur c) override { return std::exchange(fond_, c & 0xFFFFFF); }
+  Couleur couleurtexte(Couleur c) override { return std::exchange(texte_, c & 0xFFFFFF); }
+
   void ecrittexte(std::int32_t x, std::int32_t y, const char* texte, int n) override {
     cairo_t* cr = cible();
     if (!cr || !texte || n <= 0) return;
@@ -164,6 +180,26 @@ public:
   }
 
   Dimension etendue(const char* texte, int n) override { return mesure(sel_.fonte(), texte, n); }
+
+  int capacite(Capacite c) const override {
+    switch (c) {
+      case Capacite::dpix:
+      case Capacite::dpiy: return dpi;
+      case Capacite::largeur: return largeur_;
+      case Capacite::hauteur: return hauteur_;
+    }
+    return 0;
+  }
+
+  bool copiebloc(std::int32_t x, std::int32_t y, std::int32_t l, std::int32_t h, Contexte& source,
+                 std::int32_t sx, std::int32_t sy) override {
+    return copie(x, y, l, h, source, sx, sy, l, h);
+  }
+
+  bool etire(std::int32_t x, std::int32_t y, std::int32_t l, std::int32_t h, Contexte& source,
+             std::int32_t sx, std::int32_t sy, std::int32_t sl, std::int32_t sh) override {
+    return copie(x, y, l, h, source, sx, sy, sl, sh);
+  }
 
   static Dimension mesure(Objet fonte, const char* texte, int n) {
     const internal::Police& p = internal::policede(fonte);
@@ -228,7 +264,7 @@ private:
   }
 
   bool copie(std::int32_t x, std::int32_t y, std::int32_t l, std::int32_t h, Contexte& de,
-             std::int32_t sx, std::int32_t sy, std::int32_t sl, std::int32_t sh) override {
+             std::int32_t sx, std::int32_t sy, std::int32_t sl, std::int32_t sh) {
     Objet sb = bitmapde(de);
     cairo_t* cr = cible();
     if (!cr || !sb) return false;
@@ -272,7 +308,14 @@ private:
     return true;
   }
 
+  internal::Selection sel_;
+  std::int32_t largeur_, hauteur_;
   ContexteCairoPtr cr_;
+  std::int32_t x_ = 0, y_ = 0;
+  std::uint16_t alignement_ = ALIGNE_GAUCHE | ALIGNE_HAUT;
+  ModeFond modefond_ = ModeFond::opaque;
+  Couleur fond_ = 0xFFFFFF;
+  Couleur texte_ = 0;
 };
 
 }  // namespace

@@ -1,7 +1,8 @@
-// Internal to tavlo::platform: what every context that makes pixels keeps
-// the same way, whatever makes them (cairo, GDI): the selected objects, the
-// size it reports, the current position and the text settings, with the
-// calls that only set or read them. A backend adds the drawing and the copy.
+// Internal to tavlo::platform: what a context that makes pixels keeps the
+// same way whatever makes them: the selected objects, the size it reports,
+// the current position and the text settings, with the calls that only set
+// or read them. A backend adds the drawing and the copy. The GDI contexts
+// use it; the cairo ones keep the same members of their own for now.
 #pragma once
 
 #include <utility>
