@@ -7,7 +7,10 @@
 #   - clic: CPU milliseconds of one placing click with its repaint, the
 #     program's plus the X server's, less the same time spent idle just before:
 #     one second each, a whole period of the game's stopwatch (its label
-#     changes once a second), so that its own ticks weigh alike in both.
+#     changes once a second), so that its own ticks weigh alike in both;
+#   - fleche: the same for one move of the keyboard cursor (the arrow key
+#     Right, once the first one has shown the cursor), both programs having
+#     one.
 # Prints every run, then the medians and the ratios TAVLO / sgt-solo.
 #
 # Usage: bench/demarrage.sh [RUNS]        (15 by default; build directory: build-bench/)
@@ -68,7 +71,7 @@ cpu() {
 mesure() {
   local nom=$1 clic=$2
   shift 2
-  local home sortie pid fenetre peinture x y c0 c1 c2 c3 rss
+  local home sortie pid fenetre peinture x y c0 c1 c2 c3 c4 c5 c6 c7 rss
   home=$(mktemp -d -p "$travail")
   sortie="$home/guetteur"
   (cd "$home" && HOME=$home XDG_DATA_HOME=$home/.local/share XDG_CONFIG_HOME=$home/.config \
@@ -86,12 +89,20 @@ mesure() {
   if [ "$nom" = solo ]; then xdotool click 1 sleep 0.05 key 5; else xdotool click 1; fi
   sleep 1
   c3=$(cpu "$pid" "$xvfb")
+  xdotool key Right
+  sleep 1
+  c4=$(cpu "$pid" "$xvfb"); sleep 1; c5=$(cpu "$pid" "$xvfb")
+  c6=$(cpu "$pid" "$xvfb")
+  xdotool key Right
+  sleep 1
+  c7=$(cpu "$pid" "$xvfb")
   rss=$(awk '/VmHWM/{print $2}' /proc/"$pid"/status)
   kill "$pid"
-  echo "$nom $peinture $((rss / 1024)) $(awk -v a="$((c3 - c2 - (c1 - c0)))" 'BEGIN{printf "%.2f", a / 1e6}')"
+  echo "$nom $peinture $((rss / 1024)) $(awk -v a="$((c3 - c2 - (c1 - c0)))" 'BEGIN{printf "%.2f", a / 1e6}')" \
+    "$(awk -v a="$((c7 - c6 - (c5 - c4)))" 'BEGIN{printf "%.2f", a / 1e6}')"
 }
 
-printf '%-6s %10s %8s %9s\n' prog "paint ms" "rss MB" "clic ms"
+printf '%-6s %10s %8s %9s %10s\n' prog "paint ms" "rss MB" "clic ms" "fleche ms"
 for i in $(seq "$runs"); do
   # Interleaved, in turn first, so that neither always starts on a warm cache.
   if [ $((i % 2)) -eq 1 ]; then ordre="tavlo solo"; else ordre="solo tavlo"; fi
@@ -99,7 +110,7 @@ for i in $(seq "$runs"); do
     if [ "$p" = tavlo ]; then mesure tavlo "$((tx + 2)) $((ty + 22))" "$jeu"
     else mesure solo "$sx $sy" "$solo" '3x3#1'; fi
   done
-done | tee "$travail/runs" | awk '{printf "%-6s %10s %8s %9s\n", $1, $2, $3, $4}'
+done | tee "$travail/runs" | awk '{printf "%-6s %10s %8s %9s %10s\n", $1, $2, $3, $4, $5}'
 
 # Medians and ratios.
 awk '
@@ -107,13 +118,15 @@ awk '
     for (i = 2; i <= n; i++) { v = t[i]; for (j = i - 1; j >= 1 && t[j] > v; j--) t[j + 1] = t[j]; t[j + 1] = v }
     return n % 2 ? t[(n + 1) / 2] : (t[n / 2] + t[n / 2 + 1]) / 2
   }
-  { n[$1]++; p[$1, n[$1]] = $2; r[$1, n[$1]] = $3; c[$1, n[$1]] = $4 }
+  { n[$1]++; p[$1, n[$1]] = $2; r[$1, n[$1]] = $3; c[$1, n[$1]] = $4; f[$1, n[$1]] = $5 }
   END {
     for (k in n) {
-      for (i = 1; i <= n[k]; i++) { a[i] = p[k, i]; b[i] = r[k, i]; d[i] = c[k, i] }
-      mp[k] = mediane(a, n[k]); mr[k] = mediane(b, n[k]); mc[k] = mediane(d, n[k])
-      printf "median %-6s paint %7.1f ms  rss %4d MB  clic %6.2f ms  (%d runs)\n", k, mp[k], mr[k], mc[k], n[k]
+      for (i = 1; i <= n[k]; i++) { a[i] = p[k, i]; b[i] = r[k, i]; d[i] = c[k, i]; e[i] = f[k, i] }
+      mp[k] = mediane(a, n[k]); mr[k] = mediane(b, n[k]); mc[k] = mediane(d, n[k]); mf[k] = mediane(e, n[k])
+      printf "median %-6s paint %7.1f ms  rss %4d MB  clic %6.2f ms  fleche %6.2f ms  (%d runs)\n", k, mp[k], mr[k], mc[k], mf[k], n[k]
     }
     if (mp["solo"] > 0 && mr["solo"] > 0 && mc["solo"] > 0)
       printf "ratio tavlo/solo: paint %.2f  rss %.2f  clic %.2f\n", mp["tavlo"] / mp["solo"], mr["tavlo"] / mr["solo"], mc["tavlo"] / mc["solo"]
+    if (mc["tavlo"] > 0)
+      printf "tavlo fleche/clic: %.2f\n", mf["tavlo"] / mc["tavlo"]
   }' "$travail/runs"

@@ -41,6 +41,41 @@ void BM_ChargeGrandeGrille(benchmark::State& etat) {
 }
 BENCHMARK(BM_ChargeGrandeGrille)->Unit(benchmark::kMillisecond);
 
+// n complete groups that touch no other, on a square of centres three steps
+// apart (A and B): every group has its own ring of empty triangles (all of
+// them outside, reached through the gaps), its own outline and lines, and
+// the names grow as long as n groups can make them.
+//   build-bench/bench/grille_bench --benchmark_filter=GroupesIsoles
+void isoles(ListeChaines& lignes, int groupes) {
+  int cote = 1;
+  while (cote * cote < groupes) ++cote;
+  for (int i = 0; i < groupes; ++i) {
+    const std::string a(static_cast<std::size_t>(3 * (i % cote)), 'A');
+    const std::string b(static_cast<std::size_t>(3 * (i / cote)), 'B');
+    lignes.ajoutefin(("X" + a + b).c_str());
+  }
+}
+
+// From the definition to everything the first paint draws: lists, tables,
+// positions, lines, holes and exterior.
+void BM_GroupesIsoles(benchmark::State& etat) {
+  ListeChaines lignes;
+  isoles(lignes, static_cast<int>(etat.range(0)));
+  std::int64_t cases = 0, trous = 0;
+  for (auto _ : etat) {
+    Grille g;
+    g.setfromgrivecdef(lignes);
+    g.construit();
+    g.assuretrous();
+    cases = g.nbcases();
+    trous = g.trous().nombre();
+    benchmark::DoNotOptimize(g.exterieur().nombre());
+  }
+  etat.counters["cells"] = static_cast<double>(cases);
+  etat.counters["holes"] = static_cast<double>(trous);
+}
+BENCHMARK(BM_GroupesIsoles)->Arg(250)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 }  // namespace
 
 BENCHMARK_MAIN();

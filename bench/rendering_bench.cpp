@@ -3,7 +3,9 @@
 // finish pass on a fresh copy of the background with every cell holding a
 // value or pencil marks (every paint), a whole paint that reuses the
 // background, and, as the floor, the plain copy of the background into the
-// frame buffer.
+// frame buffer. The finish pass is measured again with everything drawn
+// through cairo, without the digit images and outline footprints the drawing
+// layer keeps, to show what they save.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -13,6 +15,7 @@
 #include "drawing/pointeurs.h"
 #include "drawing/porteur.h"
 #include "platform/dessin.h"
+#include "platform/internal/glyphes.h"
 #include "rendering/affichage.h"
 #include "rendering/canevas.h"
 #include "rendering/passes.h"
@@ -103,7 +106,7 @@ void BM_Fond(benchmark::State& etat) {
 BENCHMARK(BM_Fond)->Unit(benchmark::kMillisecond);
 
 // The finish pass on a fresh copy of the background.
-void BM_Fin(benchmark::State& etat) {
+void fin(benchmark::State& etat) {
   Banc& b = banc();
   if (!b.t.fondexiste()) b.t.faitfond(*b.fenetre, b.client);
   for (auto _ : etat) {
@@ -117,7 +120,16 @@ void BM_Fin(benchmark::State& etat) {
   }
   b.compteurs(etat);
 }
+
+void BM_Fin(benchmark::State& etat) { fin(etat); }
 BENCHMARK(BM_Fin)->Unit(benchmark::kMillisecond);
+
+void BM_FinToutCairo(benchmark::State& etat) {
+  internal::cacheglyphes(false);
+  fin(etat);
+  internal::cacheglyphes(true);
+}
+BENCHMARK(BM_FinToutCairo)->Unit(benchmark::kMillisecond);
 
 // The floor of every paint: the background copied into a new frame.
 void BM_Copie(benchmark::State& etat) {

@@ -14,12 +14,12 @@ build=(
   g++ cmake make pkg-config dpkg-dev
   libgtest-dev libbenchmark-dev nlohmann-json3-dev
   libcairo2-dev libfontconfig-dev libfreetype-dev fonts-liberation2 fonts-dejavu-core
-  libgtk-3-dev libpulse-dev librsvg2-bin libxdamage-dev
+  libgtk-3-dev libx11-dev libpulse-dev librsvg2-bin libxdamage-dev
 )
 test=(
   g++-mingw-w64-x86-64 googletest wine64 nsis
   xvfb openbox xdotool x11-utils pulseaudio pulseaudio-utils sox imagemagick
-  desktop-file-utils appstream
+  desktop-file-utils appstream libxfixes-dev
 )
 bench=(sgt-puzzles time)
 windows=(g++-mingw-w64-x86-64 nsis imagemagick)

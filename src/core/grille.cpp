@@ -110,20 +110,26 @@ void Grille::assurelistes() {
   if (listesok_) return;
   ListeChaines centres;
   Chaine nom;
-  while (hexas_.nonvide()) {
-    hexas_.retire(nom);
+  {
+    ListeChaines::Ajout ajout(centres);
     Chaine canon;
-    canonique(nom.texte(), canon);
-    centres.ajoutefin(canon.texte());
+    while (hexas_.nonvide()) {
+      hexas_.retire(nom);
+      canonique(nom.texte(), canon);
+      ajout.ajoute(canon.texte());
+    }
   }
   centres.triunique();
   hexas_.echange(centres);
 
   const NomsRelatifs& relatifs = nomsrelatifs();
-  for (const char* centre : hexas_) {
-    for (const Chaine& r : relatifs.groupe) {
-      relatif(centre, r.texte(), nom);
-      cases_.ajoutefin(nom.texte());
+  {
+    ListeChaines::Ajout ajout(cases_);
+    for (const char* centre : hexas_) {
+      for (const Chaine& r : relatifs.groupe) {
+        relatif(centre, r.texte(), nom);
+        ajout.ajoute(nom.texte());
+      }
     }
   }
   cases_.triunique();

@@ -21,17 +21,21 @@ void Grille::setfromgrivecdef(const ListeChaines& lignes) {
   LigneDef d;
   Chaine nomcase;
   Chaine valeur;
-  const std::int16_t n = lignes.nombre();
-  for (int l = 1; l <= n; ++l) {
-    if (!d.lit(lignes.element(l))) continue;
-    if (d.groupe) hexas_.ajoutefin(d.texteetendu());
-    if (!d.cellule) continue;
-    nomcase.affecte2(d.texteetendu(), d.haut ? ":AB" : ":AF");
-    cases_.ajoutefin(nomcase.texte());
-    if (d.val != 0) {
-      valeur.numerote2("#,#", d.val, d.niv);
-      valeurs_.ecritcle(nomcase.texte(), valeur.texte());
-      valeurspresentes_ = 1;
+  {
+    // One walk over the lines and one for each list built (by position and
+    // appending at the end, each would walk the whole list once more).
+    ListeChaines::Ajout centres(hexas_), cellules(cases_);
+    for (const char* ligne : lignes) {
+      if (!d.lit(ligne)) continue;
+      if (d.groupe) centres.ajoute(d.texteetendu());
+      if (!d.cellule) continue;
+      nomcase.affecte2(d.texteetendu(), d.haut ? ":AB" : ":AF");
+      cellules.ajoute(nomcase.texte());
+      if (d.val != 0) {
+        valeur.numerote2("#,#", d.val, d.niv);
+        valeurs_.ecritcle(nomcase.texte(), valeur.texte());
+        valeurspresentes_ = 1;
+      }
     }
   }
   cases_.triunique();

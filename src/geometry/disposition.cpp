@@ -3,10 +3,9 @@
 #include "geometry/disposition.h"
 
 #include <cstring>
-#include <string>
-#include <unordered_set>
 
 #include "geometry/chemin.h"
+#include "geometry/internal/ensemble.h"
 #include "geometry/noms.h"
 #include "text/texte.h"
 
@@ -37,32 +36,19 @@ void avance(Chemin& ch, const char* depart, const char* lettres, Chaine& cible) 
   cible.affecte(ch.texteetendu());
 }
 
-// Membership of canonical cell names. Canonical names are upper case, so an
-// exact match is the list's own case-blind match; the list would answer the
-// same by a linear search per question, which voisins asks some eighteen
-// times per cell.
-class Ensemble {
-public:
-  explicit Ensemble(const ListeChaines& l) {
-    for (const char* nom : l) noms_.insert(nom);
-  }
-  bool contient(const char* nom) const { return noms_.count(nom) != 0; }
-
-private:
-  std::unordered_set<std::string> noms_;
-};
+using internal::Ensemble;
 
 // The names of `rel` (a relative list) placed at `sommet`, keeping those
 // that are cells.
 int cellesautour(const Ensemble& cases, const char* sommet, const Chaine (&rel)[6],
-                 ListeChaines* trouvees) {
+                 ListeChaines::Ajout* trouvees) {
   int n = 0;
   Chaine nom;
   for (const Chaine& r : rel) {
     relatif(sommet, r.texte(), nom);
     if (cases.contient(nom.texte())) {
       ++n;
-      if (trouvees != nullptr) trouvees->ajoutefin(nom.texte());
+      if (trouvees != nullptr) trouvees->ajoute(nom.texte());
     }
   }
   return n;
@@ -164,12 +150,17 @@ void trouvegroupes(const ListeChaines& cases, ListeChaines& hexas, ListeChaines&
   const NomsRelatifs& rel = nomsrelatifs();
   ListeChaines points;
   construitpoints(cases, points);
-  for (const char* sommet : points) {
-    const int n = cellesautour(ensemble, sommet, rel.groupe, nullptr);
-    if (n == 6) {
-      hexas.inseresiabsent(sommet);
-    } else if (n >= 3) {
-      hexaps.inseresiabsent(sommet);
+  // Appended, not inserted one by one: the sort at the end gives the same
+  // sorted list without duplicates.
+  {
+    ListeChaines::Ajout completes(hexas), partiels(hexaps);
+    for (const char* sommet : points) {
+      const int n = cellesautour(ensemble, sommet, rel.groupe, nullptr);
+      if (n == 6) {
+        completes.ajoute(sommet);
+      } else if (n >= 3) {
+        partiels.ajoute(sommet);
+      }
     }
   }
   hexas.triunique();
@@ -182,15 +173,19 @@ void construitvoisins(const ListeChaines& cases, ListeChaines& voisins) {
   const NomsRelatifs& rel = nomsrelatifs();
   Chaine sommets[3];
   Chaine ligne;
+  ListeChaines::Ajout ajout(voisins);
   for (const char* nom : cases) {
     ListeChaines proches;
-    sommetsdutriangle(nom, sommets);
-    for (const Chaine& s : sommets) cellesautour(ensemble, s.texte(), rel.groupe, &proches);
+    {
+      ListeChaines::Ajout autour(proches);
+      sommetsdutriangle(nom, sommets);
+      for (const Chaine& s : sommets) cellesautour(ensemble, s.texte(), rel.groupe, &autour);
+    }
     proches.triunique();
     proches.supprime(proches.cherche(nom));
     ligne.affecte2(nom, ",  ");
     for (const char* proche : proches) ligne.ajoute2(proche, ",");
-    voisins.ajoutefin(ligne.texte());
+    ajout.ajoute(ligne.texte());
   }
 }
 

@@ -4,12 +4,18 @@
 #include "geometry/disposition.h"
 
 #include <cstring>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "geometry/chemin.h"
+#include "geometry/internal/ensemble.h"
 
 namespace tavlo {
 
 namespace {
+
+using internal::Ensemble;
 
 // Sum of the steps in directions k and k + 1 of the normalised vertex path:
 // how far the triangle lies out towards the corner between them.
@@ -19,21 +25,30 @@ int eloignement(Chemin& ch, const char* nom, int k) {
   return ch.compte(k) + ch.compte(k + 1);
 }
 
-// Position in `collecte` of the triangle furthest out between directions k
-// and k + 1: the last of equals, or the first item when none lies out there.
-std::int16_t extreme(const ListeChaines& collecte, Chemin& ch, int k) {
-  int meilleur = 1;
+// The empty triangles around the groups, in sorted order, each still
+// unjudged or already known to be outside.
+struct Collecte {
+  std::vector<std::string> noms;
+  std::vector<bool> dehors;
+  Ensemble restants;  // the names still unjudged
+};
+
+// Position in `collecte` of the unjudged triangle furthest out between
+// directions k and k + 1: the last of equals, or the first unjudged one when
+// none lies out there; -1 when none is left.
+int extreme(const Collecte& collecte, Chemin& ch, int k) {
+  int meilleur = -1;
   int max = 0;
-  int i = 0;
-  for (const char* nom : collecte) {
-    ++i;
-    const int e = eloignement(ch, nom, k);
+  for (std::size_t i = 0; i < collecte.noms.size(); ++i) {
+    if (collecte.dehors[i]) continue;
+    if (meilleur < 0) meilleur = static_cast<int>(i);
+    const int e = eloignement(ch, collecte.noms[i].c_str(), k);
     if (e > 0 && e >= max) {
       max = e;
-      meilleur = i;
+      meilleur = static_cast<int>(i);
     }
   }
-  return static_cast<std::int16_t>(meilleur);
+  return meilleur;
 }
 
 int classe(const char* arete) {
@@ -45,56 +60,80 @@ int classe(const char* arete) {
 // inside the grid: they leave the outline, the shared ones joining the
 // spokes once. The outline list is sorted with its duplicates side by side.
 void separe(ListeChaines& rayons, ListeChaines& contour) {
+  Ensemble dedans(rayons);
   ListeChaines restants;
-  // Each run of equal edges is judged at its end, when its length is known.
-  const char* arete = nullptr;
-  int fois = 0;
-  auto juge = [&] {
-    if (arete == nullptr || rayons.cherche(arete) != 0) return;
-    if (fois >= 2) {
-      rayons.ajoutefin(arete);
-    } else {
-      restants.ajoutefin(arete);
-    }
-  };
-  for (const char* a : contour) {
-    if (arete != nullptr && std::strcmp(a, arete) == 0) {
-      ++fois;
-      continue;
+  {
+    ListeChaines::Ajout ajoutrayon(rayons), ajoutreste(restants);
+    // Each run of equal edges is judged at its end, when its length is known.
+    const char* arete = nullptr;
+    int fois = 0;
+    auto juge = [&] {
+      if (arete == nullptr || dedans.contient(arete)) return;
+      if (fois >= 2) {
+        ajoutrayon.ajoute(arete);
+        dedans.ajoute(arete);
+      } else {
+        ajoutreste.ajoute(arete);
+      }
+    };
+    for (const char* a : contour) {
+      if (arete != nullptr && std::strcmp(a, arete) == 0) {
+        ++fois;
+        continue;
+      }
+      juge();
+      arete = a;
+      fois = 1;
     }
     juge();
-    arete = a;
-    fois = 1;
   }
-  juge();
   contour.echange(restants);
   rayons.triunique();
   contour.triunique();
 }
 
 // Joins edges of one direction end to start into straight runs: "P:A" and
-// "PA:A" become "P:AA". Starts never move and ends only grow, so once an
-// item has swallowed every successor it stays maximal; one pass suffices.
+// "PA:A" become "P:AA". Each item, in order, swallows the item that starts
+// where it ends, and so on; the swallowed items go and the others keep their
+// order. Starts never move and a run ends where its last item ended, so each
+// end vertex is computed once and items are found by their start.
 void fusionne(ListeChaines& liste) {
-  Chaine fin;
+  std::vector<std::string> items;
+  std::vector<std::string> fins;  // end vertex of each item as read
+  std::unordered_map<std::string, std::size_t> parDebut;
   Chaine joint;
-  // Positions as int: a 16-bit one would wrap past the last item of a full list.
-  for (int i = 1; i <= liste.nombre(); ++i) {
+  Chaine fin;
+  for (const char* item : liste) {
+    // The end vertex: the whole path with the ":" dropped.
+    joint.affecte(item);
+    joint.remplace(":", "");
+    canonique(joint.texte(), fin);
+    const char* deuxpoints = std::strchr(item, ':');
+    const std::string debut(item, deuxpoints != nullptr ? deuxpoints : item + std::strlen(item));
+    // Of items with the same start, the first one is found, as a search
+    // from the front would.
+    parDebut.emplace(debut, items.size());
+    items.emplace_back(item);
+    fins.emplace_back(fin.texte());
+  }
+  std::vector<bool> avale(items.size(), false);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (avale[i]) continue;
     for (;;) {
-      const auto p = static_cast<std::int16_t>(i);
-      // The end vertex: the whole path with the ":" dropped.
-      joint.affecte(liste.element(p));
-      joint.remplace(":", "");
-      canonique(joint.texte(), fin);
-      fin.ajoute(":");
-      const std::int16_t j = liste.chercheprefixe(fin.texte());
-      if (j == 0 || j == p) break;
-      joint.affecte2(liste.element(p), std::strchr(liste.element(j), ':') + 1);
-      liste.change(p, joint.texte());
-      liste.supprime(j);
-      if (j < i) --i;
+      const auto trouve = parDebut.find(fins[i]);
+      if (trouve == parDebut.end() || trouve->second == i) break;
+      const std::size_t j = trouve->second;
+      const std::size_t deuxpoints = items[j].find(':');
+      items[i] += items[j].substr(deuxpoints == std::string::npos ? items[j].size() : deuxpoints + 1);
+      fins[i] = fins[j];
+      avale[j] = true;
+      parDebut.erase(trouve);
     }
   }
+  liste.efface();
+  ListeChaines::Ajout ajout(liste);
+  for (std::size_t i = 0; i < items.size(); ++i)
+    if (!avale[i]) ajout.ajoute(items[i].c_str());
 }
 
 }  // namespace
@@ -104,34 +143,56 @@ void trousetexterieur(const ListeChaines& hexas, const ListeChaines& cases,
   trous.efface();
   exterieur.efface();
   const NomsRelatifs& rel = nomsrelatifs();
-  ListeChaines collecte;
-  Chaine nom;
-  for (const char* centre : hexas) {
-    for (const Chaine& r : rel.anneau) {
-      relatif(centre, r.texte(), nom);
-      if (cases.cherche(nom.texte()) == 0) collecte.ajoutefin(nom.texte());
+  const Ensemble estcase(cases);
+  ListeChaines vides;
+  {
+    ListeChaines::Ajout ajout(vides);
+    Chaine nom;
+    for (const char* centre : hexas) {
+      for (const Chaine& r : rel.anneau) {
+        relatif(centre, r.texte(), nom);
+        if (!estcase.contient(nom.texte())) ajout.ajoute(nom.texte());
+      }
     }
   }
-  collecte.triunique();
+  vides.triunique();
+  Collecte collecte;
+  for (const char* nom : vides) {
+    collecte.noms.emplace_back(nom);
+    collecte.restants.ajoute(nom);
+  }
+  collecte.dehors.assign(collecte.noms.size(), false);
 
   // The triangle furthest out towards each of the six corners cannot be
   // enclosed; every empty triangle reached from those across edges is
   // outside too.
   Chemin ch;
-  ListeChaines file;
-  for (int k = 0; k < 6 && collecte.nonvide(); ++k) collecte.deplace(extreme(collecte, ch, k), file);
-  Chaine graine;
-  Chaine voisins[3];
-  while (file.nonvide()) {
-    file.retire(graine);
-    voisinsdarete(graine.texte(), voisins);
-    for (const Chaine& v : voisins) {
-      const std::int16_t n = collecte.cherche(v.texte());
-      if (n != 0) collecte.deplace(n, file);
-    }
-    exterieur.ajoutefin(graine.texte());
+  std::vector<std::string> file;
+  for (int k = 0; k < 6; ++k) {
+    const int i = extreme(collecte, ch, k);
+    if (i < 0) break;
+    collecte.dehors[static_cast<std::size_t>(i)] = true;
+    collecte.restants.ote(collecte.noms[static_cast<std::size_t>(i)].c_str());
+    file.push_back(collecte.noms[static_cast<std::size_t>(i)]);
   }
-  trous.echange(collecte);
+  Chaine voisins[3];
+  {
+    ListeChaines::Ajout dehors(exterieur);
+    // Both lists end sorted, so the order of the walk does not show.
+    while (!file.empty()) {
+      const std::string graine = std::move(file.back());
+      file.pop_back();
+      voisinsdarete(graine.c_str(), voisins);
+      for (const Chaine& v : voisins)
+        if (collecte.restants.ote(v.texte())) file.emplace_back(v.texte());
+      dehors.ajoute(graine.c_str());
+    }
+  }
+  {
+    ListeChaines::Ajout dedans(trous);
+    for (const char* nom : vides)
+      if (collecte.restants.contient(nom)) dedans.ajoute(nom);
+  }
   trous.triunique();
   exterieur.triunique();
 }
@@ -143,17 +204,30 @@ void traits(const ListeChaines& hexas, ListeChaines interieurs[3], ListeChaines 
   }
   const NomsRelatifs& rel = nomsrelatifs();
   Chaine nom;
-  for (const char* centre : hexas) {
-    for (const Chaine& r : rel.rayons) {
-      relatif(centre, r.texte(), nom);
-      interieurs[classe(nom.texte())].ajoutesiabsent(nom.texte());
-    }
-    for (const Chaine& r : rel.contour) {
-      relatif(centre, r.texte(), nom);
-      contours[classe(nom.texte())].insere(nom.texte());
+  {
+    // Spokes once each, outline edges with their repeats; both lists are
+    // sorted before they are used, as inserting each in place would leave
+    // them.
+    ListeChaines::Ajout rayons[3] = {ListeChaines::Ajout(interieurs[0]),
+                                     ListeChaines::Ajout(interieurs[1]),
+                                     ListeChaines::Ajout(interieurs[2])};
+    ListeChaines::Ajout aretes[3] = {ListeChaines::Ajout(contours[0]),
+                                     ListeChaines::Ajout(contours[1]),
+                                     ListeChaines::Ajout(contours[2])};
+    Ensemble vus;
+    for (const char* centre : hexas) {
+      for (const Chaine& r : rel.rayons) {
+        relatif(centre, r.texte(), nom);
+        if (vus.ajoute(nom.texte())) rayons[classe(nom.texte())].ajoute(nom.texte());
+      }
+      for (const Chaine& r : rel.contour) {
+        relatif(centre, r.texte(), nom);
+        aretes[classe(nom.texte())].ajoute(nom.texte());
+      }
     }
   }
   for (int c = 0; c < 3; ++c) {
+    contours[c].trie();
     separe(interieurs[c], contours[c]);
     fusionne(interieurs[c]);
     fusionne(contours[c]);

@@ -11,12 +11,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <string>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include "platform/dessin.h"
 #include "platform/internal/cairo.h"
+#include "platform/internal/glyphes.h"
 #include "platform/internal/objet.h"
 #include "platform/internal/selection.h"
 #include "platform/internal/surface.h"
@@ -55,6 +59,335 @@ Cellule placecellule(std::uint16_t drapeaux, double avance, const internal::Poli
   return c;
 }
 
+// The settings every context starts from (see the pixel model above).
+void prepare(cairo_t* cr) {
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+}
+
+// Lays a text out with its reference point at (x, y); fond, when given, fills
+// the text's cell first.
+void posetexte(cairo_t* cr, double x, double y, int escapement, const Cellule& c,
+               const internal::Police& p, const std::string& utf8, Couleur texte, const Couleur* fond) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  // Escapement turns counter-clockwise on the screen; y points down here,
+  // so that is a negative angle for cairo.
+  if (escapement % 3600 != 0) cairo_rotate(cr, -escapement * std::numbers::pi / 1800.0);
+  if (fond) {
+    cairo_rectangle(cr, c.gauche, c.haut, c.largeur, c.hauteur);
+    source(cr, *fond);
+    cairo_fill(cr);
+  }
+  cairo_set_scaled_font(cr, p.fonte.get());
+  source(cr, texte);
+  cairo_move_to(cr, c.gauche, c.haut + c.ascent);
+  cairo_show_text(cr, utf8.c_str());
+  cairo_restore(cr);
+}
+
+// ---- glyph images ----------------------------------------------------------
+//
+// A grid repaint writes a few hundred single digits in three or four colours;
+// through cairo each one is laid out, measured and composited anew, which
+// costs more than the rest of the repaint. Cairo places a glyph on a whole
+// pixel (its origin rounded) and composites it with OVER from a solid colour
+// through the glyph's coverage; drawn once on a transparent image, the same
+// glyph gives premultiplied pixels which, laid over a target with pixman's own
+// OVER arithmetic (below), give exactly the pixels cairo would have drawn.
+// The reference point is a whole pixel, so the placement's fraction, hence
+// the rounding, depends only on the font, the alignment and the character.
+
+// What the drawing layer keeps between paints, found by a key and made when
+// first asked for; past a number of entries or of bytes it starts again
+// rather than grow without end.
+template <class Cle, class Valeur>
+class Cache {
+public:
+  Cache(std::size_t nombremax, std::size_t octetsmax) : nombremax_(nombremax), octetsmax_(octetsmax) {}
+
+  template <class Cree>
+  const Valeur& obtient(const Cle& cle, Cree cree) {
+    if (auto i = entrees_.find(cle); i != entrees_.end()) return i->second;
+    Valeur v = cree();
+    const std::size_t octets = v.octets();
+    if (entrees_.size() >= nombremax_ || octets_ + octets > octetsmax_) vide();
+    octets_ += octets;
+    return entrees_.emplace(cle, std::move(v)).first->second;
+  }
+
+  void vide() {
+    entrees_.clear();
+    octets_ = 0;
+  }
+  std::size_t taille() const { return entrees_.size(); }
+
+private:
+  std::map<Cle, Valeur> entrees_;
+  std::size_t octets_ = 0;
+  std::size_t nombremax_, octetsmax_;
+};
+
+struct Glyphe {
+  internal::FonteCairoPtr fonte;  // held, so that no other font can take its address
+  std::int32_t ox = 0, oy = 0;    // pixel (0, 0) lands at (x + ox, y + oy)
+  std::int32_t l = 0, h = 0;
+  std::vector<std::uint32_t> pixels;  // premultiplied ARGB, row by row
+  std::vector<std::pair<std::int32_t, std::int32_t>> encre;  // each row's inked columns [first, last)
+  bool sur = false;  // false: the ink overran the image; cairo draws this one
+
+  std::size_t octets() const { return pixels.size() * sizeof(std::uint32_t); }
+};
+
+using CleGlyphe = std::tuple<const cairo_scaled_font_t*, std::uint16_t, Couleur, char>;
+
+// A grid's digits and marks at the largest size, in every colour, take a few
+// hundred kilobytes.
+struct Glyphes {
+  bool actif = true;  // also for the footprints below
+  Cache<CleGlyphe, Glyphe> images{1024, std::size_t{2} << 20};
+};
+
+Glyphes& glyphes() {
+  static Glyphes g;
+  return g;
+}
+
+// Only small texts are worth keeping; a large one draws through cairo.
+constexpr int glyphecotemax = 128;
+
+Glyphe creeglyphe(const internal::Police& p, const Cellule& c, const cairo_text_extents_t& e,
+                  const std::string& utf8, Couleur couleur) {
+  Glyphe g;
+  g.fonte.reset(cairo_scaled_font_reference(p.fonte.get()));
+  // The ink box, widened by a margin for the antialiased rims and the hinting.
+  constexpr int marge = 3;
+  const double gx = c.gauche, gy = c.haut + c.ascent;
+  const int x0 = static_cast<int>(std::floor(gx + e.x_bearing)) - marge;
+  const int y0 = static_cast<int>(std::floor(gy + e.y_bearing)) - marge;
+  const int l = static_cast<int>(std::ceil(e.width)) + 2 * marge + 2;
+  const int h = static_cast<int>(std::ceil(e.height)) + 2 * marge + 2;
+  if (l > glyphecotemax || h > glyphecotemax) return g;
+  internal::SurfacePtr s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, l, h));
+  {
+    ContexteCairoPtr cr(cairo_create(s.get()));
+    prepare(cr.get());
+    posetexte(cr.get(), -x0, -y0, 0, c, p, utf8, couleur, nullptr);
+    if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) return g;
+  }
+  cairo_surface_flush(s.get());
+  const unsigned char* donnees = cairo_image_surface_get_data(s.get());
+  if (!donnees) return g;
+  const int pas = cairo_image_surface_get_stride(s.get());
+  auto pixel = [&](int x, int y) {
+    return reinterpret_cast<const std::uint32_t*>(donnees + static_cast<std::ptrdiff_t>(y) * pas)[x];
+  };
+  // Trim to the ink; ink on the rim means the margin fell short.
+  int gauche = l, haut = h, droite = 0, bas = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < l; ++x)
+      if (pixel(x, y) != 0) {
+        if (x == 0 || y == 0 || x == l - 1 || y == h - 1) return g;
+        gauche = std::min(gauche, x);
+        haut = std::min(haut, y);
+        droite = std::max(droite, x + 1);
+        bas = std::max(bas, y + 1);
+      }
+  g.sur = true;
+  if (droite <= gauche) return g;  // no ink: a space
+  g.ox = x0 + gauche;
+  g.oy = y0 + haut;
+  g.l = droite - gauche;
+  g.h = bas - haut;
+  g.pixels.reserve(static_cast<std::size_t>(g.l) * g.h);
+  for (int y = haut; y < bas; ++y) {
+    std::pair<std::int32_t, std::int32_t> e{g.l, g.l};
+    for (int x = gauche; x < droite; ++x) {
+      if (pixel(x, y) != 0) {
+        e.first = std::min(e.first, x - gauche);
+        e.second = x - gauche + 1;
+      }
+      g.pixels.push_back(pixel(x, y));
+    }
+    g.encre.push_back(e);
+  }
+  return g;
+}
+
+// pixman's OVER of a premultiplied pixel s on d: each channel d * (255 - sa)
+// / 255 with its rounding, plus s, saturated; two channels at a time, as it
+// does. A transparent s leaves d and an opaque one replaces it, exactly, as
+// cairo's own shortcuts do, so the loop below needs no branch.
+inline std::uint32_t par_dessus(std::uint32_t s, std::uint32_t d) {
+  const std::uint32_t a = 255 - (s >> 24);
+  auto deux = [a](std::uint32_t x, std::uint32_t y) {
+    std::uint32_t t = x * a + 0x00800080u;
+    t = ((t + ((t >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    t += y;
+    t |= 0x01000100u - ((t >> 8) & 0x00FF00FFu);
+    return t & 0x00FF00FFu;
+  };
+  return deux(d & 0x00FF00FFu, s & 0x00FF00FFu) | deux((d >> 8) & 0x00FF00FFu, (s >> 8) & 0x00FF00FFu) << 8;
+}
+
+// Lays the glyph over the target of cr with its reference point at (x, y);
+// false when the target is not a plain 32-bit image (cairo draws then).
+// The target of cr when its pixels can be written directly: a 32-bit image,
+// neither offset nor scaled; null otherwise.
+cairo_surface_t* imagebrute(cairo_t* cr) {
+  cairo_surface_t* s = cairo_get_target(cr);
+  if (cairo_surface_get_type(s) != CAIRO_SURFACE_TYPE_IMAGE) return nullptr;
+  const cairo_format_t f = cairo_image_surface_get_format(s);
+  if (f != CAIRO_FORMAT_RGB24 && f != CAIRO_FORMAT_ARGB32) return nullptr;
+  double dx = 0, dy = 0, ex = 1, ey = 1;
+  cairo_surface_get_device_offset(s, &dx, &dy);
+  cairo_surface_get_device_scale(s, &ex, &ey);
+  if (dx != 0 || dy != 0 || ex != 1 || ey != 1) return nullptr;
+  cairo_surface_flush(s);
+  return cairo_image_surface_get_data(s) ? s : nullptr;
+}
+
+bool pose(cairo_t* cr, const Glyphe& g, std::int32_t x, std::int32_t y) {
+  cairo_surface_t* s = imagebrute(cr);
+  if (!s) return false;
+  if (g.l == 0) return true;
+  const std::int32_t l = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+  const std::int32_t gx = x + g.ox, gy = y + g.oy;
+  const std::int32_t x0 = std::max(gx, 0), y0 = std::max(gy, 0);
+  const std::int32_t x1 = std::min(gx + g.l, l), y1 = std::min(gy + g.h, h);
+  if (x1 <= x0 || y1 <= y0) return true;
+  unsigned char* donnees = cairo_image_surface_get_data(s);
+  const int pas = cairo_image_surface_get_stride(s);
+  // The target is a frame just copied, larger than the cache: ask for all
+  // the glyph's rows at once, so that their fetches overlap instead of
+  // each row waiting for its own.
+  for (std::int32_t y = y0; y < y1; ++y) {
+    auto* d = reinterpret_cast<std::uint32_t*>(donnees + static_cast<std::ptrdiff_t>(y) * pas);
+    __builtin_prefetch(d + x0, 1);
+    __builtin_prefetch(d + x1 - 1, 1);
+  }
+  for (std::int32_t y = y0; y < y1; ++y) {
+    auto* d = reinterpret_cast<std::uint32_t*>(donnees + static_cast<std::ptrdiff_t>(y) * pas);
+    const std::uint32_t* p = g.pixels.data() + static_cast<std::size_t>(y - gy) * g.l - gx;
+    const auto& [premier, dernier] = g.encre[static_cast<std::size_t>(y - gy)];
+    const std::int32_t fin = std::min(x1, gx + dernier);
+    for (std::int32_t x = std::max(x0, gx + premier); x < fin; ++x) d[x] = par_dessus(p[x], d[x]);
+  }
+  cairo_surface_mark_dirty_rectangle(s, x0, y0, x1 - x0, y1 - y0);
+  return true;
+}
+
+
+// ---- shape footprints ------------------------------------------------------
+//
+// Outlines are drawn without antialiasing in opaque colours: the pixels a line
+// or an ellipse paints depend only on its shape, and moving it by whole pixels
+// moves them (cairo turns the path into fixed point first, and the pen and the
+// slopes do not depend on where the shape lies). A grid draws the same few
+// segments and dots hundreds of times; their footprints, made once by cairo
+// on a mask, are then filled run by run.
+
+struct Empreinte {
+  struct Course {
+    std::int32_t y, x, n;  // relative to the shape's anchor
+  };
+  std::vector<Course> courses;
+  bool sur = false;  // false: the shape overran its mask, or was antialiased; cairo draws it
+
+  std::size_t octets() const { return courses.size() * sizeof(Course); }
+};
+
+// (kind, width, height, pen width): a segment (dx, dy), an ellipse's inside or outline.
+using CleEmpreinte = std::tuple<int, std::int32_t, std::int32_t, std::int32_t>;
+enum GenreEmpreinte { SEGMENT, INTERIEUR, CONTOUR };
+
+Cache<CleEmpreinte, Empreinte>& empreintes() {
+  static Cache<CleEmpreinte, Empreinte> e{4096, std::size_t{1} << 20};
+  return e;
+}
+
+constexpr std::int32_t empreintecotemax = 512;
+
+// The footprint of what trace draws on cr with its anchor at (ax, ay) of a
+// mask of l x h pixels.
+template <class Trace>
+Empreinte creeempreinte(std::int32_t ax, std::int32_t ay, std::int32_t l, std::int32_t h, Trace trace) {
+  Empreinte e;
+  if (l <= 0 || h <= 0 || l > 2 * empreintecotemax || h > 2 * empreintecotemax) return e;
+  internal::SurfacePtr s(cairo_image_surface_create(CAIRO_FORMAT_A8, l, h));
+  {
+    ContexteCairoPtr cr(cairo_create(s.get()));
+    prepare(cr.get());
+    cairo_set_source_rgb(cr.get(), 0, 0, 0);
+    trace(cr.get(), ax, ay);
+    if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) return e;
+  }
+  cairo_surface_flush(s.get());
+  const unsigned char* donnees = cairo_image_surface_get_data(s.get());
+  if (!donnees) return e;
+  const int pas = cairo_image_surface_get_stride(s.get());
+  for (std::int32_t y = 0; y < h; ++y) {
+    const unsigned char* ligne = donnees + static_cast<std::ptrdiff_t>(y) * pas;
+    for (std::int32_t x = 0; x < l;) {
+      if (ligne[x] == 0) {
+        ++x;
+        continue;
+      }
+      if (x == 0 || y == 0 || y == h - 1) return e;
+      const std::int32_t debut = x;
+      while (x < l && ligne[x] == 255) ++x;
+      if (x == l || ligne[x] != 0) return e;  // on the rim, or partly covered
+      e.courses.push_back({y - ay, debut - ax, x - debut});
+    }
+  }
+  e.sur = true;
+  return e;
+}
+
+// Fills the footprint anchored at (x, y) on the target of cr with an opaque
+// colour, as cairo's OVER of an opaque colour does: it stores the colour.
+// False when the target is not a plain 32-bit image (cairo draws then).
+bool remplitempreinte(cairo_t* cr, const Empreinte& e, std::int32_t x, std::int32_t y, Couleur c) {
+  cairo_surface_t* s = imagebrute(cr);
+  if (!s) return false;
+  if (e.courses.empty()) return true;
+  const std::int32_t l = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+  unsigned char* donnees = cairo_image_surface_get_data(s);
+  const int pas = cairo_image_surface_get_stride(s);
+  const std::uint32_t pixel = 0xFF000000u | std::uint32_t{rouge(c)} << 16 | std::uint32_t{vert(c)} << 8 | bleu(c);
+  std::int32_t x0 = l, y0 = h, x1 = 0, y1 = 0;
+  for (const Empreinte::Course& k : e.courses) {
+    const std::int32_t ly = y + k.y;
+    if (ly < 0 || ly >= h) continue;
+    const std::int32_t debut = std::max(x + k.x, 0), fin = std::min(x + k.x + k.n, l);
+    if (fin <= debut) continue;
+    std::fill_n(reinterpret_cast<std::uint32_t*>(donnees + static_cast<std::ptrdiff_t>(ly) * pas) + debut,
+                fin - debut, pixel);
+    x0 = std::min(x0, debut);
+    x1 = std::max(x1, fin);
+    y0 = std::min(y0, ly);
+    y1 = std::max(y1, ly + 1);
+  }
+  if (x1 > x0) cairo_surface_mark_dirty_rectangle(s, x0, y0, x1 - x0, y1 - y0);
+  return true;
+}
+
+// A segment from the anchor to (dx, dy) under a pen of width w, as ligne strokes it.
+const Empreinte& empreintesegment(std::int32_t dx, std::int32_t dy, std::int32_t w) {
+  return empreintes().obtient({SEGMENT, dx, dy, w}, [=] {
+    const std::int32_t marge = w + 3;
+    const double o = w % 2 ? 0.5 : 0.0;
+    return creeempreinte(marge - std::min(dx, 0), marge - std::min(dy, 0), std::abs(dx) + 2 * marge,
+                         std::abs(dy) + 2 * marge, [=](cairo_t* cr, std::int32_t ax, std::int32_t ay) {
+                           cairo_move_to(cr, ax + o, ay + o);
+                           cairo_line_to(cr, ax + dx + o, ay + dy + o);
+                           cairo_set_line_width(cr, w);
+                           cairo_stroke(cr);
+                         });
+  });
+}
+
 class ContexteCairo final : public Contexte {
 public:
   // A screen over its own bitmap, or a memory context (bitmap null).
@@ -76,7 +409,7 @@ public:
   }
 
   void ligne(std::int32_t x, std::int32_t y) override {
-    if (cairo_t* cr = cible()) {
+    if (cairo_t* cr = cible(); cr && !segmentgarde(cr, x, y)) {
       const double o = decalage();
       cairo_move_to(cr, x_ + o, y_ + o);
       cairo_line_to(cr, x + o, y + o);
@@ -105,6 +438,7 @@ public:
     if (gauche > droite) std::swap(gauche, droite);
     if (haut > bas) std::swap(haut, bas);
     if (droite - gauche < 1 || bas - haut < 1) return;
+    if (ellipsegardee(cr, gauche, haut, droite - gauche, bas - haut)) return;
     const double cx = (gauche + droite) / 2.0, cy = (haut + bas) / 2.0;
     const double rx = (droite - gauche) / 2.0, ry = (bas - haut) / 2.0;
     if (Objet b = brosse()) {
@@ -113,7 +447,7 @@ public:
       cairo_fill(cr);
     }
     // The outline runs through the centres of the box's edge pixels.
-    arc(cr, cx, cy, std::max(rx - 0.5, 0.25), std::max(ry - 0.5, 0.25));
+    arc(cr, cx, cy, contourde(rx), contourde(ry));
     trait(cr);
   }
 
@@ -155,28 +489,17 @@ public:
   void ecrittexte(std::int32_t x, std::int32_t y, const char* texte, int n) override {
     cairo_t* cr = cible();
     if (!cr || !texte || n <= 0) return;
-    const std::string utf8 = versutf8(texte, n);
     const internal::Police& p = internal::policede(sel_.fonte());
+    const int esc = sel_.fonte()->fonte.escapement;
+    if (n == 1 && modefond_ == ModeFond::transparent && esc % 3600 == 0 && glyphes().actif) {
+      const Glyphe& g = glyphe(p, texte[0]);
+      if (g.sur && pose(cr, g, x, y)) return;
+    }
+    const std::string utf8 = versutf8(texte, n);
     cairo_text_extents_t e;
     cairo_scaled_font_text_extents(p.fonte.get(), utf8.c_str(), &e);
     const Cellule c = placecellule(alignement_, e.x_advance, p);
-
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    // Escapement turns counter-clockwise on the screen; y points down here,
-    // so that is a negative angle for cairo.
-    if (const int esc = sel_.fonte()->fonte.escapement; esc % 3600 != 0)
-      cairo_rotate(cr, -esc * std::numbers::pi / 1800.0);
-    if (modefond_ == ModeFond::opaque) {
-      cairo_rectangle(cr, c.gauche, c.haut, c.largeur, c.hauteur);
-      source(cr, fond_);
-      cairo_fill(cr);
-    }
-    cairo_set_scaled_font(cr, p.fonte.get());
-    source(cr, texte_);
-    cairo_move_to(cr, c.gauche, c.haut + c.ascent);
-    cairo_show_text(cr, utf8.c_str());
-    cairo_restore(cr);
+    posetexte(cr, x, y, esc, c, p, utf8, texte_, modefond_ == ModeFond::opaque ? &fond_ : nullptr);
   }
 
   Dimension etendue(const char* texte, int n) override { return mesure(sel_.fonte(), texte, n); }
@@ -223,12 +546,64 @@ private:
       Objet b = sel_.bitmap();
       if (!b) return nullptr;
       cr_.reset(cairo_create(internal::surfacede(b)));
-      cairo_set_antialias(cr_.get(), CAIRO_ANTIALIAS_NONE);
-      cairo_set_line_cap(cr_.get(), CAIRO_LINE_CAP_ROUND);
-      cairo_set_line_join(cr_.get(), CAIRO_LINE_JOIN_ROUND);
+      prepare(cr_.get());
     }
     return cairo_status(cr_.get()) == CAIRO_STATUS_SUCCESS ? cr_.get() : nullptr;
   }
+
+  // The image of one character in the current font, alignment and colour.
+  const Glyphe& glyphe(const internal::Police& p, char ch) {
+    const std::uint16_t place = alignement_ & (ALIGNE_CENTRE | ALIGNE_BASELINE);
+    CleGlyphe cle{p.fonte.get(), place, texte_, ch};
+    return glyphes().images.obtient(cle, [&] {
+      const std::string utf8 = versutf8(&ch, 1);
+      cairo_text_extents_t e;
+      cairo_scaled_font_text_extents(p.fonte.get(), utf8.c_str(), &e);
+      return creeglyphe(p, placecellule(place, e.x_advance, p), e, utf8, texte_);
+    });
+  }
+
+  // The segment from the current position to (x, y) from its footprint;
+  // false when cairo must draw it.
+  bool segmentgarde(cairo_t* cr, std::int32_t x, std::int32_t y) {
+    const std::int32_t dx = x - x_, dy = y - y_, w = sel_.stylo()->largeur;
+    if (!glyphes().actif || w < 1 || w > 64) return false;
+    if (std::abs(dx) > empreintecotemax || std::abs(dy) > empreintecotemax) return false;
+    const Empreinte& e = empreintesegment(dx, dy, w);
+    return e.sur && remplitempreinte(cr, e, x_, y_, sel_.stylo()->couleur);
+  }
+
+  // The ellipse in the l x h box at (gauche, haut) from its footprints, inside
+  // then outline; false when cairo must draw it (nothing drawn then).
+  bool ellipsegardee(cairo_t* cr, std::int32_t gauche, std::int32_t haut, std::int32_t l, std::int32_t h) {
+    const std::int32_t w = sel_.stylo()->largeur;
+    if (!glyphes().actif || w < 1 || w > 64 || l > empreintecotemax || h > empreintecotemax) return false;
+    const Objet b = brosse();
+    const Empreinte* dedans = nullptr;
+    if (b) {
+      dedans = &empreintes().obtient({INTERIEUR, l, h, 0}, [=] {
+        return creeempreinte(2, 2, l + 4, h + 4, [=](cairo_t* c, std::int32_t ax, std::int32_t ay) {
+          arc(c, ax + l / 2.0, ay + h / 2.0, l / 2.0, h / 2.0);
+          cairo_fill(c);
+        });
+      });
+      if (!dedans->sur) return false;
+    }
+    const Empreinte& bord = empreintes().obtient({CONTOUR, l, h, w}, [=] {
+      const std::int32_t marge = w + 3;
+      return creeempreinte(marge, marge, l + 2 * marge, h + 2 * marge,
+                           [=](cairo_t* c, std::int32_t ax, std::int32_t ay) {
+                             arc(c, ax + l / 2.0, ay + h / 2.0, contourde(l / 2.0), contourde(h / 2.0));
+                             cairo_set_line_width(c, w);
+                             cairo_stroke(c);
+                           });
+    });
+    if (!bord.sur || !imagebrute(cr)) return false;
+    if (dedans) remplitempreinte(cr, *dedans, gauche, haut, b->couleur);
+    return remplitempreinte(cr, bord, gauche, haut, sel_.stylo()->couleur);
+  }
+
+  static double contourde(double rayon) { return std::max(rayon - 0.5, 0.25); }
 
   Objet brosse() const {
     Objet b = sel_.brosse();
@@ -336,6 +711,17 @@ std::unique_ptr<Contexte> creecontextememoire(const Contexte& compatible) {
 }
 
 namespace internal {
+
+void cacheglyphes(bool actif) {
+  glyphes().actif = actif;
+  if (!actif) {
+    glyphes().images.vide();
+    empreintes().vide();
+  }
+}
+
+std::size_t tailleglyphes() { return glyphes().images.taille(); }
+std::size_t tailleempreintes() { return empreintes().taille(); }
 
 std::unique_ptr<Contexte> contextesur(cairo_surface_t* surface) {
   if (!surface || cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE) return nullptr;

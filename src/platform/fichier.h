@@ -11,7 +11,9 @@
 //     }
 //
 // Nothing here reports errors other than by its result: a file that cannot be
-// opened reads as nothing and takes no writes.
+// opened reads as nothing and takes no writes. Only regular files are read or
+// written: a FIFO, a device, a folder or a file larger than TAILLELECTUREMAX
+// reads as no file, and a writer never writes through a symbolic link.
 #pragma once
 
 #include <cstdint>
@@ -23,11 +25,18 @@
 
 namespace tavlo {
 
+// The largest file read here: far above anything the game writes (its
+// settings file is a few kilobytes, a full list of long lines a few
+// megabytes), far below what would take noticeable time or memory.
+inline constexpr std::int64_t TAILLELECTUREMAX = std::int64_t{16} << 20;
+
 // Owns one open C file, or none. Closed by ferme() or by the destructor.
 class Fichier {
 public:
   Fichier() = default;
-  explicit Fichier(std::FILE* flux) : flux_(flux) {}
+  // limite: the most bytes lireligne takes from it before the file counts as
+  // ended, so that a file that keeps growing still ends; negative: no limit.
+  explicit Fichier(std::FILE* flux, std::int64_t limite = -1) : flux_(flux), reste_(limite) {}
   Fichier(Fichier&& autre) noexcept;
   Fichier& operator=(Fichier&& autre) noexcept;
   Fichier(const Fichier&) = delete;
@@ -37,12 +46,20 @@ public:
   bool ouvert() const { return flux_ != nullptr; }
   void ferme();  // safe to repeat
   std::FILE* flux() const { return flux_; }
+  // The next byte, EOF at the end of the file, of the limit or when closed;
+  // remet puts back the byte octet just gave.
+  int octet();
+  void remet(int c);
 
 private:
   std::FILE* flux_ = nullptr;
+  std::int64_t reste_ = -1;
 };
 
 // Each opener first closes whatever f held. The result says whether it opened.
+// Reading takes a regular file of at most TAILLELECTUREMAX bytes (a link to
+// one is followed), and never blocks on opening; the writers take a regular
+// file that is not a link, or create one.
 bool ouvrelecture(const char* chemin, Fichier& f, bool& fin);  // fin = false
 bool ouvreajout(const char* chemin, Fichier& f);     // created when absent
 bool ouvreecriture(const char* chemin, Fichier& f);  // created or emptied
@@ -54,11 +71,12 @@ bool ouvreecriture(const char* chemin, Fichier& f);  // created or emptied
 void lireligne(Fichier& f, Chaine& cible, bool& fin);
 void ecrisligne(Fichier& f, const char* texte);  // the bytes, then CR LF
 
-bool existe(const char* chemin);  // a file that can be opened for reading
+bool existe(const char* chemin);  // a regular file that can be opened for reading, of any size
 bool supprimefichier(const char* chemin);
-// Replaces an existing destination; the copy gets the source's permission
-// bits, so a copied program stays executable. Unreported: callers test with
-// existe.
+// Replaces an existing destination, never writing through it: the copy is
+// made in a new file beside it and renamed over it (a link there is replaced,
+// its target untouched). The copy gets the source's permission bits, so a
+// copied program stays executable. Unreported: callers test with existe.
 void copiefichier(const char* source, const char* destination);
 // True at once when there is no such file; otherwise waits delai ms (when
 // above 0), removes it and tells whether it is gone.
@@ -68,10 +86,13 @@ bool effaceapres(const char* chemin, std::int16_t delai);
 // is full (ListeChaines::MAXITEMS); false when it could not be opened.
 bool charge(ListeChaines& liste, const char* chemin);
 // One line per item, each ended by CR LF, written whole or not at all: the
-// lines go to a new file beside the destination, which is flushed to the disk
-// and then renamed over it. True when the destination holds the list; after
-// any failure (no room, no right to write, a folder in the way) it is as it
-// was and the new file is gone. A replaced file keeps its permission bits.
+// lines go to a new file beside the destination (its name + ".sauve~" + six
+// characters), which is flushed to the disk and then renamed over it. True
+// when the destination holds the list; after any failure (no room, no right
+// to write, a folder in the way) it is as it was and the new file is gone. A
+// replaced file keeps its permission bits. The new files that saves of the
+// same destination killed before their rename left behind are removed first
+// (a save still writing holds a lock on its own, which keeps it).
 bool sauve(const ListeChaines& liste, const char* chemin);
 
 // For tests: when set, sauve calls it once the new file is complete and on

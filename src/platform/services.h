@@ -80,15 +80,20 @@ bool lancepuisquitte(const char* programme, const char* lignecommande);
 
 // Makes sure the program runs as the file requis (the platform's suffix
 // added when missing) in the current directory:
-// - started with "killexe=" + a name, removes that file after 300 ms when
-//   it is a bare name (no "/") of a file in the current directory and not
-//   the running program itself;
-// - running under the required name: true;
+// - started with "killexe=" + a name, removes that file after 300 ms when it
+//   is an earlier copy of this program: a bare name (no "/") of a regular
+//   file in the current directory, not a link, not a ".TXT" file, not the
+//   running program itself, and of exactly its size and bytes;
+// - running under the required name, or with the required name already
+//   naming this very file (a link to it): true, and nothing is copied;
 // - otherwise, with permission, when the current directory holds the very
-//   program running: copies it to the required name (permission bits
-//   included), starts the copy with "killexe=" + its own name and ends;
-// - in every other case (no permission, a failed copy, a copy that cannot
-//   be started) goes on under its present name: false.
+//   program running: copies it into a new file beside the required name
+//   (permission bits included), renames that over the required name (a file
+//   or link there is replaced, never written through), starts exactly that
+//   file by its descriptor with "killexe=" + its own name and ends;
+// - in every other case (no permission, a failed copy or rename, a copy
+//   that cannot be started) goes on under its present name: false. Nothing
+//   it did not just write is ever started.
 bool assurenom(const char* requis, bool permission);
 
 }  // namespace tavlo

@@ -1,6 +1,7 @@
 // The window system as the game sees it: windows with a message procedure,
 // push buttons and labels, one repeating timer, window shapes, the pointer,
-// polled keys, message boxes, beeps, the tick counter and the screen size.
+// polled keys and key messages, message boxes, beeps, the tick counter and
+// the screen size.
 // The shell speaks only to this; two implementations answer it: the GTK 3
 // one that a player sees (platform/gtk) and SystemeEssai (systeme_essai.h),
 // the headless double the tests drive. Before one is installed, systeme()
@@ -49,6 +50,9 @@ enum class Msg : std::uint8_t {
   droitebas,
   droitehaut,
   deplacement,  // the player is moving the window; rectangle() tells where
+  touche,       // a key went down: param its TOUCHE_* code, modificateurs MOD_*; an
+                // auto-repeat comes again only for the arrows and the page keys
+  sortie,       // the pointer left the window (for another window or the desktop)
 };
 
 enum : std::int32_t { TAILLE_RESTAUREE = 0, TAILLE_ICONE = 1, TAILLE_AGRANDIE = 2 };
@@ -58,6 +62,7 @@ struct Message {
   std::int32_t param = 0;
   std::int32_t x = 0, y = 0;       // client pixels of the window the message is for
   Contexte* contexte = nullptr;    // paint only; valid during the call
+  std::uint8_t modificateurs = 0;  // key messages only: MOD_*
 };
 
 // The result is the message's result; the implementations ignore it except
@@ -103,6 +108,23 @@ constexpr bool defautdeux(std::uint32_t style) { return (style & DEFAUT_BOUTON2)
 // Key codes that touche() knows: the digits of the main keyboard, those of
 // the keypad, and tab.
 enum : std::int32_t { TOUCHE_TAB = 9, TOUCHE_0 = 48, TOUCHE_PAVE0 = 96 };
+// Key codes of Msg::touche besides those (the Windows virtual-key values;
+// letters are their capitals 'A'..'Z' whatever the case typed), and its
+// modifiers. The digits come by key, as touche() sees them: Shift does not
+// change them.
+enum : std::int32_t {
+  TOUCHE_RETOUR = 8,  // Backspace
+  TOUCHE_ECHAP = 27,
+  TOUCHE_PAGEPREC = 33,
+  TOUCHE_PAGESUIV = 34,
+  TOUCHE_GAUCHE = 37,
+  TOUCHE_HAUT = 38,
+  TOUCHE_DROITE = 39,
+  TOUCHE_BAS = 40,
+  TOUCHE_SUPPR = 46,
+  TOUCHE_F1 = 112,
+};
+enum : std::uint8_t { MOD_MAJ = 1, MOD_CTRL = 2 };
 
 // A 32 x 32 monochrome pointer: AND and XOR masks, rows from the top, 4 bytes
 // a row, leftmost pixel in the high bit; AND 0 / XOR 0 black, AND 0 / XOR 1
@@ -145,6 +167,10 @@ public:
   // The next paint covers the whole client area. Paints are gathered: many
   // calls before the paint give one paint.
   virtual void invalide(Fen f) = 0;
+  // The paint f has pending, now, and on screen before returning if f
+  // shows (for a popup shown while the game is busy and no loop runs; a
+  // hidden window painted so is ready to show at once).
+  virtual void peintmaintenant(Fen f) { (void)f; }
   // The window's outline, in window coordinates (outer top-left is 0, 0);
   // null: the whole rectangle. The region is copied.
   virtual void forme(Fen f, const Region* r) = 0;
@@ -180,6 +206,15 @@ public:
   // or closing it answers No, or Cancel, or OK for a lone OK. While it is
   // open the windows keep receiving their messages.
   virtual std::int32_t boite(const char* texte, const char* titre, std::uint32_t style) = 0;
+  // The language of the boxes' buttons from now on: Yes/No, OK/Cancel in
+  // English, Oui/Non, OK/Annuler in French (French until told).
+  virtual void langueboites(bool anglais) { (void)anglais; }
+  // Another process of the game, started in the same folder, runs: its main
+  // window to the front. False when it shows none (yet).
+  virtual bool premierplan(std::int64_t processus) {
+    (void)processus;
+    return false;
+  }
   // A tone, played to its end before returning.
   virtual void bip(std::int32_t frequence, std::int32_t millisecondes) = 0;
   virtual std::uint32_t tictac() const = 0;  // milliseconds, wraps

@@ -84,6 +84,15 @@ void SystemeEssai::appuie(std::int32_t code) {
 void SystemeEssai::relache(std::int32_t code) { touches_[code].bas = false; }
 void SystemeEssai::tape(std::int32_t code) { touches_[code].presse = true; }
 
+void SystemeEssai::frappe(Fen f, std::int32_t code, std::uint8_t modificateurs) {
+  if (code == TOUCHE_TAB || (code >= TOUCHE_0 && code <= TOUCHE_0 + 9) ||
+      (code >= TOUCHE_PAVE0 && code <= TOUCHE_PAVE0 + 9))
+    tape(code);
+  Message m{Msg::touche, code};
+  m.modificateurs = modificateurs;
+  envoie(f, m);
+}
+
 bool SystemeEssai::touche(std::int32_t code) {
   auto it = touches_.find(code);
   if (it == touches_.end()) return false;
@@ -121,6 +130,11 @@ void SystemeEssai::clique(Fen f, std::int32_t x, std::int32_t y) {
   bouge(f, x, y);
   souris(f, Msg::gauchebas, x, y);
   souris(f, Msg::gauchehaut, x, y);
+}
+
+void SystemeEssai::sort(Fen f) {
+  note("sort " + std::to_string(f));
+  envoie(f, {Msg::sortie});
 }
 
 void SystemeEssai::cliquedroit(Fen f, std::int32_t x, std::int32_t y) {
@@ -323,6 +337,13 @@ void SystemeEssai::invalide(Fen f) {
   if (Fenetre* w = trouve(f)) w->invalidee = true;
 }
 
+void SystemeEssai::peintmaintenant(Fen f) {
+  Fenetre* w = trouve(f);
+  if (w == nullptr) return;
+  note("peintmaintenant " + std::to_string(f));
+  if (w->invalidee && !w->iconique) peint(f, *w);
+}
+
 void SystemeEssai::forme(Fen f, const Region* r) {
   Fenetre* w = trouve(f);
   if (w == nullptr) return;
@@ -419,6 +440,7 @@ std::int32_t SystemeEssai::boite(const char* texte, const char* titre, std::uint
     reponses_.pop_front();
   }
   b.reponse = r.reponse;
+  b.anglais = anglais_;
   note("boite \"" + b.texte + "\" " + std::to_string(style) + " -> " + std::to_string(r.reponse));
   // Recorded when it opens, so that boxes opened meanwhile come after it.
   boites_.push_back(b);
@@ -427,6 +449,11 @@ std::int32_t SystemeEssai::boite(const char* texte, const char* titre, std::uint
   if (profondeur_ < 8) pompe();
   --profondeur_;
   return r.reponse;
+}
+
+bool SystemeEssai::premierplan(std::int64_t processus) {
+  note("premierplan " + std::to_string(processus) + (premierplan_ ? "" : " aucune"));
+  return premierplan_;
 }
 
 void SystemeEssai::bip(std::int32_t frequence, std::int32_t millisecondes) {

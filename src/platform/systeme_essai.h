@@ -40,6 +40,7 @@ public:
     std::string texte, titre;  // Windows-1252 bytes
     std::uint32_t style = 0;
     std::int32_t reponse = 0;
+    bool anglais = false;  // the language of its buttons
   };
   struct Bip {
     std::int32_t frequence = 0, duree = 0;
@@ -83,11 +84,16 @@ public:
   std::size_t reponsesrestantes() const { return reponses_.size(); }
   void refuseclasse(const std::string& nom) { classesrefusees_.insert(nom); }
   void refusefenetres(bool oui) { refusefenetres_ = oui; }
+  // What premierplan() answers: whether the other game shows a window.
+  void fixepremierplan(bool oui) { premierplan_ = oui; }
   // Keys: a press sets down and pressed, a release clears down, a tap only
   // sets pressed (pressed and released between two polls).
   void appuie(std::int32_t code);
   void relache(std::int32_t code);
   void tape(std::int32_t code);
+  // A key typed on window f as the window system delivers it: a digit or
+  // tab is tapped for the poll first, then Msg::touche is sent.
+  void frappe(Fen f, std::int32_t code, std::uint8_t modificateurs = 0);
   // Work for boucle(): run in order, each followed by pompe().
   void planifie(std::function<void()> action) { plan_.push_back(std::move(action)); }
 
@@ -97,6 +103,7 @@ public:
   // a shown control).
   void bouge(Fen f, std::int32_t x, std::int32_t y);
   void clique(Fen f, std::int32_t x, std::int32_t y);  // move, left down, left up
+  void sort(Fen f);  // the pointer leaves the window
   void cliquedroit(Fen f, std::int32_t x, std::int32_t y);
   // Left down at the first point, moves, left up at the second.
   void glisse(Fen f, std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1);
@@ -142,6 +149,7 @@ public:
   Point origineclient(Fen f) const override;
   Dimension client(Fen f) const override;
   void invalide(Fen f) override;
+  void peintmaintenant(Fen f) override;
   void forme(Fen f, const Region* r) override;
   void active(Fen f, bool oui) override;
   void donnefocus(Fen f) override;
@@ -157,6 +165,8 @@ public:
   Point souris() const override { return souris_; }
   bool touche(std::int32_t code) override;
   std::int32_t boite(const char* texte, const char* titre, std::uint32_t style) override;
+  void langueboites(bool anglais) override { anglais_ = anglais; }
+  bool premierplan(std::int64_t processus) override;
   void bip(std::int32_t frequence, std::int32_t millisecondes) override;
   std::uint32_t tictac() const override { return tictac_; }
   void dors(std::uint32_t millisecondes) override;
@@ -192,6 +202,8 @@ private:
   std::map<std::int32_t, Touche> touches_;
   std::set<std::string> classesrefusees_;
   bool refusefenetres_ = false;
+  bool premierplan_ = true;
+  bool anglais_ = false;
   std::vector<Boite> boites_;
   std::vector<Bip> bips_;
   std::vector<std::string> journal_;

@@ -74,7 +74,10 @@ void fleches(Canevas& c, const Fleches& f) {
 }  // namespace
 
 void ecrisval(AffichageGrille& a, Canevas& c, std::int16_t i, Couleur couleur) {
-  const std::int16_t v = a.grille.valeur(i);
+  ecrischiffre(a, c, i, a.grille.valeur(i), couleur);
+}
+
+void ecrischiffre(AffichageGrille& a, Canevas& c, std::int16_t i, std::int16_t v, Couleur couleur) {
   if (v < 1 || v > 6) return;
   Fonte& f = porteurfonte();
   f.fonterot(a.hautval, static_cast<std::int16_t>(a.hautval / 2), 0, false, POIDSTEXTE, ARIAL);

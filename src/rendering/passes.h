@@ -33,6 +33,8 @@ void dessingrifin(AffichageGrille& a, Canevas& c, bool variante, Couleur, Couleu
 
 // The digit of cell i in colour, centred on the cell centre.
 void ecrisval(AffichageGrille& a, Canevas& c, std::int16_t i, Couleur couleur);
+// Digit n (1..6) as cell i's value would be written, whatever the cell holds.
+void ecrischiffre(AffichageGrille& a, Canevas& c, std::int16_t i, std::int16_t n, Couleur couleur);
 // The pencil marks of cell i, each digit centred on its mark position.
 void ecrismarques(AffichageGrille& a, Canevas& c, std::int16_t i);
 

@@ -1,10 +1,15 @@
 // Markers, labels and the current pen and brush, through the current canvas.
 #include "rendering/surcouches.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "drawing/porteur.h"
 #include "geometry/repere.h"
 #include "rendering/canevas.h"
 #include "rendering/internal/entiers.h"
+#include "rendering/internal/triangles.h"
+#include "rendering/passes.h"
 
 namespace tavlo {
 
@@ -27,6 +32,57 @@ void dessinejalon(AffichageGrille& a, std::int16_t k, Couleur couleur) {
   // list names no point, which reads as the lattice origin.
   const char* sommet = g.points().element(k);
   hexasommet(a, 0, 0, sommet != nullptr ? sommet : "");
+}
+
+namespace {
+
+// The outline of cell i drawn inside its edges, each edge moved retrait
+// pixels towards the centre: the corners move towards it by the same share
+// of the inner radius (a side over 2 sqrt 3).
+void triangleinterieur(Grille& g, std::int16_t i, std::int32_t retrait, Point coins[4]) {
+  interne::triangledecase(g, g.grand(), i, g.haut(i), coins);
+  const std::int32_t cx = g.xdecase(i), cy = g.ydecase(i);
+  const double rayon = g.taille() / 3.4641016;
+  const double k = std::max(0.2, 1.0 - retrait / rayon);
+  for (int n = 0; n < 4; ++n)
+    coins[n] = {cx + static_cast<std::int32_t>(std::lround((coins[n].x - cx) * k)),
+                cy + static_cast<std::int32_t>(std::lround((coins[n].y - cy) * k))};
+}
+
+}  // namespace
+
+void dessinecurseur(AffichageGrille& a, Canevas& c, std::int16_t i) {
+  Grille& g = a.grille;
+  if (!g.estcase(i) || c.hdc == nullptr) return;
+  g.assurepositions();
+  // Just inside the edges (over the cell's own outline, never over its
+  // neighbours'), clear of a refusal's red outline further in.
+  const std::int16_t t = g.taille();
+  const auto large = static_cast<std::int16_t>(std::max(4, t / 10));
+  Point coins[4];
+  triangleinterieur(g, i, (large + 1) / 2, coins);
+  c.brossevide();
+  c.stylo(large, 0x000000);
+  c.polygone(0, 0, coins, 4);
+  c.stylo(static_cast<std::int16_t>(std::max(2, t / 20)), 0xFFFFFF);
+  c.polygone(0, 0, coins, 4);
+  porteurstylo().remet();
+  porteurbrosse().remet();
+}
+
+void dessinerefus(AffichageGrille& a, Canevas& c, std::int16_t i, std::int16_t n) {
+  Grille& g = a.grille;
+  if (!g.estcase(i) || c.hdc == nullptr) return;
+  g.assurepositions();
+  Point coins[4];
+  triangleinterieur(g, i, g.taille() * 3 / 35, coins);  // edges 3/10 of the way in
+  c.brosse(coulrefuspale);
+  c.stylo(static_cast<std::int16_t>(std::max(3, g.taille() / 12)), coulrefus);
+  c.polygone(0, 0, coins, 4);
+  if (g.estremplie(i)) ecrisval(a, c, i, g.estfixe(i) ? coulfixe : couljoueur);
+  else if (n >= 1 && n <= 6) ecrischiffre(a, c, i, n, coulrefus);
+  porteurstylo().remet();
+  porteurbrosse().remet();
 }
 
 void etiquette(float x, float y, float angle, float taille, bool italique, std::int16_t poids,

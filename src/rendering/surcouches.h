@@ -21,6 +21,16 @@ void hexasommet(AffichageGrille& a, std::int16_t dx, std::int16_t dy, const char
 // Marker k (1..nbgroupes + 50, else nothing): a hollow hexagon around item k
 // of the grid's points, drawn with a pen 1 mm wide per cell size step of 40.
 void dessinejalon(AffichageGrille& a, std::int16_t k, Couleur couleur);
+// The keyboard cursor on cell i (1..nbcases, else nothing): the cell's
+// triangle outlined just inside its edges, black with a white core, so that
+// it shows on every colour the cell may have.
+void dessinecurseur(AffichageGrille& a, Canevas& c, std::int16_t i);
+// The mark of a refused move on cell i: a pale red triangle with a red
+// outline, and the refused digit n (1..6) in red on an empty cell, or the
+// cell's own value on a filled one.
+void dessinerefus(AffichageGrille& a, Canevas& c, std::int16_t i, std::int16_t n);
+constexpr Couleur coulrefus = 0x0000FF;       // red
+constexpr Couleur coulrefuspale = 0xAAAAFF;   // pale red
 // Text of etataffichage.police, taille mm high, turned by angle degrees, in
 // etataffichage.coulcrayon, at (x, y) mm. The font stays selected.
 void etiquette(float x, float y, float angle, float taille, bool italique, std::int16_t poids,

@@ -1,10 +1,16 @@
 // Building the message texts from their stored pieces and plain parts.
 #include "settings/messages.h"
 
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
+
 #include "platform/services.h"
 #include "settings/internal/formes.h"
 #include "settings/reglages.h"
 #include "settings/textesstockes.h"
+#include "text/cp1252.h"
 #include "text/debrouille.h"
 #include "text/nombres.h"
 #include "text/texte.h"
@@ -131,20 +137,56 @@ Chaine& textemessage(Chaine& cible, std::int16_t n, const char* a, const char* b
   return cible;
 }
 
+Chaine& texteversion(Chaine& cible) {
+  cible.affecte3(texteentier(vermaj), ".", texteentier(vermin));
+  return cible;
+}
+
+Chaine& textedate(Chaine& cible) {
+  const std::string d = datecompilation();  // YYYYMMDD
+  cible.affecte(d.size() == 8 ? (d.substr(0, 4) + "-" + d.substr(4, 2) + "-" + d.substr(6)).c_str() : d.c_str());
+  return cible;
+}
+
+Chaine& ligneversion(Chaine& cible) {
+  Chaine v, d;
+  cible.affecte3("V. ", texteversion(v).texte(), " \xB7 ");
+  cible.ajoute(textedate(d).texte());
+  return cible;
+}
+
 Chaine& textelangue(Chaine& cible) {
   cible.affecte(anglais() ? "English" : "Fran\xE7" "ais");
   return cible;
 }
 
-Chaine& texteechec(Chaine& cible) {
+Chaine& texteechec(Chaine& cible, const char* dossier, bool precedent) {
   piece("echec", 1, cible);
   cible.remplace1(PLACE, reglages().nomfichier.texte());
+  Chaine p;
+  if (dossier != nullptr && *dossier != 0) cible.ajoute2(SAUT, dossier);
+  cible.ajoute(SAUT);
+  if (precedent) {
+    piece("echec", 2, p);
+    cible.ajoute2(SAUT, p.texte());
+  }
+  piece("echec", 3, p);
+  cible.ajoute2(SAUT, p.texte());
   return cible;
 }
 
 void signaleechec() {
+  const char* nom = reglages().nomfichier.texte();
+  // The folder as the player knows it: the full path, whatever the current
+  // directory; texts inside are Windows-1252, paths come as UTF-8.
+  std::error_code e;
+  const std::filesystem::path chemin = std::filesystem::absolute(std::filesystem::path(nom), e);
+  const std::u8string u = e ? std::u8string() : chemin.parent_path().u8string();
+  const std::string dossier = depuisutf8(std::string_view(reinterpret_cast<const char*>(u.data()), u.size()));
+  // Only a file is a previous save: not a folder of that name in the way.
+  const bool precedent = !e && std::filesystem::is_regular_file(chemin, e);
   Chaine t;
-  message(texteechec(t).texte(), ICONE_INFORMATION);
+  message(texteechec(t, dossier.c_str(), precedent).texte(), ICONE_EXCLAMATION);
 }
 
 }  // namespace tavlo

@@ -32,12 +32,23 @@ namespace tavlo {
 // 15 give "". Null texts count as "".
 Chaine& textemessage(Chaine& cible, std::int16_t n, const char* a = "", const char* b = "");
 
+// The version ("3.6") and the build date ("2026-12-31", the same in either
+// language), and both as the title window shows them: "V. 3.6 · 2026-12-31".
+Chaine& texteversion(Chaine& cible);
+Chaine& textedate(Chaine& cible);
+Chaine& ligneversion(Chaine& cible);
+
 // "English" or "Français": the language now in force, told after a switch.
 Chaine& textelangue(Chaine& cible);
 
-// Our notice for a save that could not be written, naming the settings file.
-Chaine& texteechec(Chaine& cible);
-// Shows it in an information box.
+// Our notice for a save that could not be written: the settings file's
+// name, the folder it could not be written in (dossier, a full path), that
+// the previous save is unchanged when there was one (precedent), and what to
+// do about it.
+Chaine& texteechec(Chaine& cible, const char* dossier, bool precedent);
+// Shows it in a warning box, for reglages().nomfichier: its folder as a full
+// path, and precedent when the file is there (a failed save leaves it as it
+// was).
 void signaleechec();
 
 }  // namespace tavlo

@@ -179,8 +179,20 @@ void Reglages::remetdefauts() {
   parties.efface();
 }
 
+bool francaisdubureau(const char* lcall, const char* lcmessages, const char* lang) {
+  for (const char* v : {lcall, lcmessages, lang})
+    if (v != nullptr && *v != 0) return std::strncmp(v, "fr", 2) == 0;
+  return false;
+}
+
+bool francaisdubureau() {
+  return francaisdubureau(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
+}
+
 void litreglages(Grille& g) {
   Reglages& r = reglages();
+  // A first start speaks the desktop's language; a saved choice wins below.
+  r.anglais = !francaisdubureau();
   const std::int16_t nbgrilles = chargement().nbgrilles;
   r.grillecour = 0;
   r.parties.efface();
@@ -194,7 +206,9 @@ void litreglages(Grille& g) {
     if (entre(gri, 1, nbgrilles)) r.grillecour = static_cast<std::int16_t>(gri);
     position(cles, "top", r.haut);
     position(cles, "left", r.gauche);
-    r.anglais = cles.litentier("lng") == 2;
+    Chaine lng;
+    cles.litcle("lng", lng);
+    if (lng.nonvide()) r.anglais = entier(lng.texte()) == 2;
     r.cviz = drapeau(cles, "cviz", false);
     r.chro = drapeau(cles, "chro", true);
     const std::int32_t t = cles.litentier("tca");

@@ -6,6 +6,7 @@
 #include "platform/systeme.h"
 #include "shell/choix.h"
 #include "shell/jeu.h"
+#include "shell/refus.h"
 
 namespace tavlo {
 
@@ -49,6 +50,8 @@ void actioncase() {
     case Issue::rien:
       // A cell number outside the grid never gets here: the caller hit a cell.
       bipsrefus();
+      // After the beeps: the half second is the mark's time on the screen.
+      montrerefus(c, j.chiffre);
       break;
   }
 }

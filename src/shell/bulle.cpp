@@ -27,9 +27,11 @@ Bulle& bulle() {
 bool Bulle::enregistre() { return systeme().enregistreclasse("GDTTIP"); }
 
 void Bulle::zone(std::int16_t id, std::int16_t gauche, std::int16_t droite, std::int16_t haut,
-                 std::int16_t bas) {
-  zones.push_back({id, gauche, droite, haut, bas});
+                 std::int16_t bas, Fen controle) {
+  zones.push_back({id, gauche, droite, haut, bas, controle});
 }
+
+bool Bulle::montrable(const Zone& z) const { return z.controle == 0 || systeme().visible(z.controle); }
 
 void Bulle::textebulle(std::int16_t id, const char* t) {
   Chaine v;
@@ -51,12 +53,19 @@ void Bulle::cache() {
 }
 
 std::int16_t Bulle::suit(Fen f, Point p) {
-  std::int16_t id = 0;
-  for (const Zone& z : zones)
-    if (p.x >= z.gauche && p.x <= z.droite && p.y >= z.haut && p.y <= z.bas) {
+  // The first control shown whose rectangle holds the point, bounds
+  // included; but where two touch, the one the pointer is on ("+" beside
+  // "-" shares its left edge with the right bound of "-").
+  std::int16_t id = 0, bord = 0;
+  for (const Zone& z : zones) {
+    if (p.x < z.gauche || p.x > z.droite || p.y < z.haut || p.y > z.bas || !montrable(z)) continue;
+    if (p.x < z.droite && p.y < z.bas) {
       id = z.id;
       break;
     }
+    if (bord == 0) bord = z.id;
+  }
+  if (id == 0) id = bord;
   const std::int16_t n = palette(p);
   if (n >= 1 && n <= 6) id = static_cast<std::int16_t>(n + basepalette);
   if (id != courant) {
@@ -68,6 +77,20 @@ std::int16_t Bulle::suit(Fen f, Point p) {
     montreen({o.x + p.x, o.y + p.y});
   }
   return courant;
+}
+
+void Bulle::sort() {
+  cache();
+  courant = 0;
+}
+
+void Bulle::verifie() {
+  if (courant == 0) return;
+  for (const Zone& z : zones)
+    if (z.id == courant && !montrable(z)) {
+      sort();
+      return;
+    }
 }
 
 void Bulle::montreen(Point ecran) {

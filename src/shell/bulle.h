@@ -25,6 +25,7 @@ namespace tavlo {
 struct Bulle {
   struct Zone {
     std::int16_t id, gauche, droite, haut, bas;
+    Fen controle;  // 0: none to ask whether it shows
   };
 
   std::vector<Zone> zones;
@@ -40,16 +41,23 @@ struct Bulle {
 
   // False when tooltips cannot be made (the game then stops).
   bool enregistre();
+  // The rectangle of control id (bounds included); a hidden control has no
+  // tooltip.
   void zone(std::int16_t id, std::int16_t gauche, std::int16_t droite, std::int16_t haut,
-            std::int16_t bas);
+            std::int16_t bas, Fen controle = 0);
   void textebulle(std::int16_t id, const char* texte);
   void oublie();
   void cache();
   // The pointer is at client point p of the main window f: the id under it.
   std::int16_t suit(Fen f, Point p);
+  // The pointer left the window.
+  void sort();
+  // Hidden when the control it names was just hidden.
+  void verifie();
 
 private:
   void montreen(Point ecran);
+  bool montrable(const Zone& z) const;
 };
 
 Bulle& bulle();

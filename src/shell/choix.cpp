@@ -3,6 +3,8 @@
 
 #include "drawing/pointeurs.h"
 #include "platform/systeme.h"
+#include "shell/actioncase.h"
+#include "shell/commandes.h"
 #include "shell/jeu.h"
 #include "text/nombres.h"
 
@@ -39,10 +41,27 @@ bool premiere(std::int32_t base) {
   return false;
 }
 
+// While a box is open the keys choose nothing: every key is read (so that
+// none acts once the box is gone), and a press is refused with two short
+// beeps, once however long the key is held.
+bool refusee = false;
+
+void refusetouches() {
+  Systeme& s = systeme();
+  bool une = s.touche(TOUCHE_TAB);
+  for (std::int32_t base : {TOUCHE_0, TOUCHE_PAVE0})
+    for (std::int32_t k = 0; k <= 6; ++k) une = s.touche(base + k) || une;
+  if (une && !refusee) bipsrefus();
+  refusee = une;
+}
+
 }  // namespace
 
 std::int16_t serieliens() { return serie; }
-void remetchoix() { serie = 0; }
+void remetchoix() {
+  serie = 0;
+  refusee = false;
+}
 
 void choisit(std::int16_t n, bool clavier) {
   if (n < 0 || n > 6) return;
@@ -55,11 +74,19 @@ void choisit(std::int16_t n, bool clavier) {
 }
 
 void touches() {
-  premiere(TOUCHE_0);
-  premiere(TOUCHE_PAVE0);
-  if (systeme().touche(TOUCHE_TAB))
+  if (entrees().encommande >= 1) {
+    refusetouches();
+    return;
+  }
+  // A key that acted here and is still held when a box opens (the digit that
+  // completed the grid, say) is not refused: only presses meant for the box are.
+  const bool chiffre = premiere(TOUCHE_0);
+  const bool pave = premiere(TOUCHE_PAVE0);
+  const bool tab = systeme().touche(TOUCHE_TAB);
+  if (tab)
     choisit(static_cast<std::int16_t>(jeu().chiffre >= 6 || jeu().chiffre < 1 ? 1 : jeu().chiffre + 1),
             true);
+  refusee = chiffre || pave || tab;
 }
 
 }  // namespace tavlo

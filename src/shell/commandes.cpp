@@ -15,6 +15,7 @@
 #include "shell/bulle.h"
 #include "shell/cadrage.h"
 #include "shell/choix.h"
+#include "shell/clavier.h"
 #include "shell/chronos.h"
 #include "shell/fenetre.h"
 #include "shell/jeu.h"
@@ -73,6 +74,7 @@ void retourfixes() {
 void langue() {
   Reglages& r = reglages();
   r.anglais = !r.anglais;
+  systeme().langueboites(r.anglais);
   panneau().textesbulles();
   TenueChrono t;
   Chaine nom;
@@ -229,10 +231,7 @@ void clicgauche(Point client) {
   Jeu& j = jeu();
   const std::int16_t cellule = j.grille.caseen(e.basgrille.x, e.basgrille.y);
   if (cellule != 0) {
-    j.casecour = cellule;
-    j.aredessiner = true;
-    recalculepossibles(j.grille);
-    actioncase();
+    cliquecase(cellule);
     return;
   }
   const std::int16_t point = j.grille.sommeten(e.basgrille.x, e.basgrille.y);
@@ -258,6 +257,15 @@ void clicgauche(Point client) {
   if (n >= 1 && n <= 6) choisit(n, false);
 }
 
+void cliquecase(std::int16_t i) {
+  Jeu& j = jeu();
+  j.casecour = i;
+  notecase(i);
+  j.aredessiner = true;
+  recalculepossibles(j.grille);
+  actioncase();
+}
+
 void clicdroit() {
   if (etataffichage.modeaff != MODE_JEU) return;
   Jeu& j = jeu();
@@ -265,6 +273,7 @@ void clicdroit() {
   const std::int16_t cellule = j.grille.caseen(p.x, p.y);
   if (cellule == 0) return;
   j.casecour = cellule;
+  notecase(cellule);
   j.aredessiner = true;
   if (!reglages().cviz && j.grille.marques(cellule) == 0) {
     j.grille.fixemarques(cellule, Grille::TOUTES);

@@ -51,6 +51,9 @@ public:
 };
 void clicgauche(Point client);
 void clicdroit();
+// What a left click on cell i does: it becomes the current cell and the
+// cell action runs (the keyboard plays at its cursor through here too).
+void cliquecase(std::int16_t i);
 
 // Asks question q and, on Yes, saves the grid's state with the settings;
 // a failed write is told to the player.

@@ -5,6 +5,7 @@
 
 #include "drawing/pointeurs.h"
 #include "platform/services.h"
+#include "platform/verrou.h"
 #include "rendering/affichage.h"
 #include "settings/crochets.h"
 #include "settings/chargement.h"
@@ -12,6 +13,7 @@
 #include "shell/bulle.h"
 #include "shell/cadrage.h"
 #include "shell/choix.h"
+#include "shell/clavier.h"
 #include "shell/chronos.h"
 #include "shell/commandes.h"
 #include "shell/curseurs.h"
@@ -19,6 +21,7 @@
 #include "shell/fentitre.h"
 #include "shell/jeu.h"
 #include "shell/panneau.h"
+#include "shell/refus.h"
 #include "text/nombres.h"
 
 namespace tavlo {
@@ -35,6 +38,24 @@ public:
 };
 
 TempsChronos temps;
+
+// Held while the game runs in its folder.
+Verrou verrou;
+
+// One game per data folder: two would each keep their own copy of the
+// settings, and the last save would drop what the other saved. A second
+// start brings the running game to the front instead (waiting a little for
+// a game that is itself starting) and leaves the settings file alone.
+bool seuldansledossier(const Reglages& r) {
+  Chaine nom;
+  nom.affecte2(r.titre.texte(), ".lock");
+  for (int essai = 0; essai < 30; ++essai) {
+    if (verrou.prends(nom.texte())) return true;
+    if (systeme().premierplan(verrou.detenteur())) return false;
+    systeme().dors(100);
+  }
+  return false;
+}
 
 // What loading a grid and changing the cell size do to the window.
 void branchecrochets() {
@@ -90,6 +111,9 @@ void remetjeu() {
   renouvelle(pointeurs());
   chargement().dernier.vide();
   remetchoix();
+  renouvelle(curseurclavier());
+  refus() = {};
+  verrou.libere();
 }
 
 bool demarre(int argc, char** argv, bool renomme) {
@@ -110,6 +134,7 @@ bool demarre(int argc, char** argv, bool renomme) {
     nom.numerote("TAVLO-demo#", chargement().numversion);
     assurenom(nom.texte(), true);
   }
+  if (!seuldansledossier(r)) return false;
 
   FenTitre& t = fentitre();
   t.prepare();
@@ -126,6 +151,7 @@ bool demarre(int argc, char** argv, bool renomme) {
   j.chiffre = 1;
   r.temps = &temps;
   litreglages(j.grille);
+  systeme().langueboites(r.anglais);
   pointeurs().etat.chiffre = j.chiffre;
 
   t.place(static_cast<std::int16_t>(r.gauche + 180), static_cast<std::int16_t>(r.haut + 180));

@@ -1,6 +1,8 @@
 // The main window procedure and its paint pipeline.
 #include "shell/fenetre.h"
 
+#include <utility>
+
 #include "drawing/pointeurs.h"
 #include "drawing/porteur.h"
 #include "platform/services.h"
@@ -9,16 +11,19 @@
 #include "rendering/surcouches.h"
 #include "settings/messages.h"
 #include "settings/reglages.h"
+#include "shell/actioncase.h"
 #include "shell/bulle.h"
 #include "shell/cadrage.h"
 #include "shell/chronos.h"
 #include "shell/commandes.h"
 #include "shell/choix.h"
+#include "shell/clavier.h"
 #include "shell/curseurs.h"
 #include "shell/fentitre.h"
 #include "shell/jeu.h"
 #include "shell/pages.h"
 #include "shell/panneau.h"
+#include "shell/refus.h"
 #include "text/nombres.h"
 
 namespace tavlo {
@@ -90,10 +95,12 @@ void peint(Fen f, Contexte& ctx) {
   j.affichage.numero = 0;
 
   if (p.pret) {
-    peintgrille(p.tampons, ctx, client, j.affichage, p.grille, true, [&](Canevas&) {
+    peintgrille(p.tampons, ctx, client, j.affichage, p.grille, true, [&](Canevas& g) {
       if (etataffichage.modeaff != MODE_JEU) return;
       static const Couleur couleurs[3] = {rvb(255, 0, 0), rvb(0, 255, 0), rvb(255, 165, 0)};
       for (int k = 2; k >= 0; --k) dessinejalon(j.affichage, j.jalons[k], couleurs[k]);
+      if (refus().cellule != 0) dessinerefus(j.affichage, g, refus().cellule, refus().chiffre);
+      if (const std::int16_t k = casecurseur(); k != 0) dessinecurseur(j.affichage, g, k);
     });
     if (etataffichage.modeaff != MODE_PAGES) c.appliqueforme(f);
     fentitre().montrecentre(false);
@@ -157,6 +164,12 @@ void etiquettechrono() {
 
 namespace {
 
+// No play behind a box: while one is open (a command's, the close
+// question, those that follow a paint), a click on the window, left or
+// right, is refused as a second command is, with two short beeps. A click
+// whose press came while a box was open is refused at its release too.
+bool sousboite() { return entrees().encommande >= 1; }
+
 std::int32_t traite(Fen f, const Message& m) {
   Principale& p = principale();
   Entrees& e = entrees();
@@ -206,19 +219,37 @@ std::int32_t traite(Fen f, const Message& m) {
       return 0;
     case Msg::minuterie:
       if (m.param == MINUTERIE) etiquettechrono();
+      if (m.param == MINUTERIEREFUS) finrefus();
       return 0;
-    case Msg::mouvement: survole(f, {m.x, m.y}); return 0;
+    case Msg::mouvement: {
+      const Point o = systeme().origineclient(f);
+      sourisbouge({o.x + m.x, o.y + m.y});
+      survole(f, {m.x, m.y});
+      return 0;
+    }
     case Msg::gauchebas:
       bulle().cache();
+      cachecurseur();
       e.souris = e.bas = {m.x, m.y};
       e.basgrille = engrille(e.bas);
+      p.gaucherefuse = sousboite();
       return 1;
-    case Msg::gauchehaut: clicgauche({m.x, m.y}); return 1;
-    case Msg::droitebas: e.souris = {m.x, m.y}; return 1;
+    case Msg::gauchehaut:
+      if (std::exchange(p.gaucherefuse, false) || sousboite()) bipsrefus();
+      else clicgauche({m.x, m.y});
+      return 1;
+    case Msg::droitebas:
+      cachecurseur();
+      e.souris = {m.x, m.y};
+      p.droitrefuse = sousboite();
+      return 1;
     case Msg::droitehaut:
-      clicdroit();
+      if (std::exchange(p.droitrefuse, false) || sousboite()) bipsrefus();
+      else clicdroit();
       return 0;
     case Msg::deplacement: cadrage().bouge(f); return 1;
+    case Msg::touche: toucheclavier(m); return 0;
+    case Msg::sortie: bulle().sort(); return 0;
   }
   return 0;
 }
@@ -236,13 +267,21 @@ std::int32_t procedure(Fen f, const Message& m) {
   const std::int32_t r = traite(f, m);
 
   Jeu& j = jeu();
-  if (j.aredessiner && p.genre == 2 && cadrage().placement == 0) {
-    j.aredessiner = false;
-    if (p.visible) systeme().invalide(p.fen);
-  }
+  const auto invalide = [&] {
+    if (j.aredessiner && p.genre == 2 && cadrage().placement == 0) {
+      j.aredessiner = false;
+      if (p.visible) systeme().invalide(p.fen);
+    }
+  };
+  invalide();
   const bool icone = systeme().iconique(p.fen);
   if (icone != chronos().iconique()) fixeiconique(icone);
   touches();
+  // A digit typed at the keyboard cursor plays once the poll chose it.
+  if (curseurclavier().ajouer >= 0) {
+    joueaucurseur();
+    invalide();
+  }
   return r;
 }
 

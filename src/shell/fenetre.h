@@ -34,6 +34,8 @@ struct Principale {
   bool canevasprets = false;
   bool conseilfleches = true;  // the pan advice is still to be given
   bool tamponsafaire = true;   // make the blank buffer at the next paint
+  // A button went down while a box was open: its release is refused.
+  bool gaucherefuse = false, droitrefuse = false;
   Dimension client;
   Point centre;
   Canevas ecran, grille;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "drawing/porteur.h"
+#include "settings/messages.h"
 #include "text/nombres.h"
 
 namespace tavlo {
@@ -24,7 +25,10 @@ std::int32_t procedure(Fen, const Message& m) {
   Chaine titre;
   titre.affecte2("TAVLO ", texteentier(t.edition));
   f.ecrit0(t.largeur / 2, t.hauteur / 5, titre.texte());
-  f.ecrit0(t.largeur / 2, t.hauteur / 2, ADRESSEWEB);
+  // A smaller face: the line is twice as long as the title.
+  f.cree(26, 0, 0, true, 600, "Times New Roman");
+  f.selectionne(&c);
+  f.ecrit0(t.largeur / 2, t.hauteur * 11 / 20, ligneversion(titre).texte());
   f.remet();
   oubliecontexte(&c);
   return 0;
@@ -75,9 +79,14 @@ void FenTitre::applique() {
 
 void FenTitre::montre(bool oui) {
   if (oui && !visible) {
+    // Painted at once, before it shows and once shown: it is shown while
+    // the game is busy (starting, loading a grid) and no loop would paint
+    // it before it goes.
+    systeme().invalide(fenetre);
+    systeme().peintmaintenant(fenetre);
     visible = true;
     applique();
-    systeme().invalide(fenetre);
+    systeme().peintmaintenant(fenetre);
   } else if (!oui && visible) {
     systeme().montre(fenetre, Montrer::cache);
     visible = false;

@@ -1,5 +1,6 @@
 // FenTitre: the title window, a small popup that shows the game's name, its
-// edition and its web address while the game starts and while a grid loads.
+// edition, its version and its build date while the game starts and while a
+// grid loads.
 // Every complete paint of the main window hides it again.
 //
 //   FenTitre& t = fentitre();
@@ -15,9 +16,6 @@
 #include "text/chaine.h"
 
 namespace tavlo {
-
-// The project's web address, on the title window.
-constexpr const char* ADRESSEWEB = "tavlo.example.org";
 
 struct FenTitre {
   std::int16_t x = 0, y = 0;

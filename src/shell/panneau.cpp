@@ -63,7 +63,7 @@ struct Constructeur {
              std::int16_t l, std::int16_t h = Panneau::RANG) const {
     if (!possible) return 0;
     const Fen c = systeme().creecontrole(fenetre, GenreControle::bouton, id, legende, {x, y, l, h});
-    bulle().zone(id, x, static_cast<std::int16_t>(x + l), y, static_cast<std::int16_t>(y + h));
+    bulle().zone(id, x, static_cast<std::int16_t>(x + l), y, static_cast<std::int16_t>(y + h), c);
     return c;
   }
   Fen etiquette(std::int16_t x, std::int16_t y, std::int16_t h) const {
@@ -157,6 +157,7 @@ void Panneau::montrepanneau(Montrer m) {
     montre(c, oui);
   for (std::int16_t n = 1; n <= 5; ++n) montre(grilles[n], oui);
   for (Fen c : {pageprec, pagesuiv, retour}) montre(c, false);
+  bulle().verifie();
 }
 
 void Panneau::etatspanneau() {
@@ -182,6 +183,7 @@ void Panneau::etatspanneau() {
     montre(pagesuiv, pages && p < 9);
     montre(pageprec, pages && p > 1);
     montre(retour, pages);
+    bulle().verifie();
   }
   active(annule, jeuencours && jeu().historique.peutannuler());
   active(refait, jeuencours && jeu().historique.peutrefaire());

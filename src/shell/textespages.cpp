@@ -3,11 +3,14 @@
 
 #include <charconv>
 #include <cstring>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "rendering/affichage.h"
 #include "rendering/canevas.h"
 #include "rendering/surcouches.h"
+#include "settings/messages.h"
 #include "settings/textesstockes.h"
 #include "text/chaine.h"
 #include "textes/pages.h"
@@ -74,6 +77,18 @@ bool style(std::string_view s, LignePage& l) {
       return false;
   }
   return !s.empty();
+}
+
+// "@version", "@date" and "@jour" in a text become this build's version and
+// date, the date as 2026-12-31 or, for French sentences, 31/12/2026.
+void versionetdate(std::string& t) {
+  Chaine v;
+  const std::string version = texteversion(v).texte(), date = textedate(v).texte();
+  const std::string jour = date.size() == 10 ? date.substr(8, 2) + "/" + date.substr(5, 2) + "/" + date.substr(0, 4) : date;
+  for (const auto& [motif, valeur] : {std::pair{std::string_view("@version"), version},
+                                      std::pair{std::string_view("@date"), date},
+                                      std::pair{std::string_view("@jour"), jour}})
+    for (std::size_t p; (p = t.find(motif)) != std::string::npos;) t.replace(p, motif.size(), valeur);
 }
 
 }  // namespace
@@ -151,8 +166,10 @@ std::vector<LignePage> lignespage(std::int16_t n) {
   Chaine ligne;
   for (std::int16_t k = 1; k <= t->nombre; ++k) {
     LignePage l;
-    if (litligne(textes::pages, nom.texte(), k, ligne) && lislignepage(ligne.texte(), l))
+    if (litligne(textes::pages, nom.texte(), k, ligne) && lislignepage(ligne.texte(), l)) {
+      versionetdate(l.texte);
       lignes.push_back(std::move(l));
+    }
   }
   return lignes;
 }

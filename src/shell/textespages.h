@@ -16,7 +16,9 @@
 // A text is TAILLE mm high, turned ANGLE degrees counter-clockwise, of weight
 // POIDS (0 to 1000, 700 bold); STYLE holds "i" for slanted and "c" for
 // centred on X ("-" for neither), and the text is centred on Y. Everything
-// after "| " is the text, spaces included.
+// after "| " is the text, spaces included; in it "@version" stands for this
+// build's version ("3.6"), "@date" and "@jour" for its build date
+// ("2026-12-31", "31/12/2026").
 //
 //   LignePage l;
 //   if (lislignepage("texte -95 60 4.6 0 700 - | Le but du jeu", l)) executeligne(l);

@@ -506,6 +506,52 @@ TEST(Disposition, GrillesAuHasard) {
   }
 }
 
+// Every list the layout gives for a set of grids, each in its order, folded
+// into one number. The figure was taken from the version of these steps that
+// searched and appended by walking the lists; the faster one must give the
+// same lists in the same order.
+TEST(Disposition, MemesListesDansLeMemeOrdre) {
+  std::uint64_t empreinte = 1469598103934665603ull;  // FNV-1a
+  auto mele = [&empreinte](const ListeChaines& l) {
+    for (const char* s : l) {
+      for (const char* c = s; *c != 0; ++c)
+        empreinte = (empreinte ^ static_cast<unsigned char>(*c)) * 1099511628211ull;
+      empreinte = (empreinte ^ 0x1FFu) * 1099511628211ull;  // end of an item
+    }
+    empreinte = (empreinte ^ 0x2FFu) * 1099511628211ull;  // end of a list
+  };
+  std::vector<Noms> grilles;
+  std::mt19937 gen(1717);
+  std::uniform_int_distribution<int> nombre(1, 14);
+  for (int essai = 0; essai < 60; ++essai) {
+    Noms centres;
+    for (int n = nombre(gen); n > 0; --n) centres.push_back(geotest::tire(gen, 3).lettres);
+    grilles.push_back(centres);
+  }
+  // Isolated groups with holes between them, and a zigzag of touching ones.
+  Noms carre, zigzag;
+  for (int i = 0; i < 36; ++i)
+    carre.push_back(std::string(3 * (i % 6), 'A') + std::string(3 * (i / 6), 'B'));
+  for (std::string chemin; zigzag.size() < 20; chemin += zigzag.size() % 2 != 0 ? "A" : "B")
+    zigzag.push_back(chemin);
+  grilles.push_back(carre);
+  grilles.push_back(zigzag);
+  for (const Noms& centres : grilles) {
+    Grille g;
+    remplit(g, centres);
+    ListeChaines points, voisins, trous, exterieur, interieurs[3], contours[3];
+    construitpoints(g.cases, points);
+    construitvoisins(g.cases, voisins);
+    traits(g.hexas, interieurs, contours);
+    trousetexterieur(g.hexas, g.cases, trous, exterieur);
+    for (const ListeChaines* l : {&g.hexas, &g.hexaps, &g.cases, &points, &voisins, &trous,
+                                  &exterieur, &interieurs[0], &interieurs[1], &interieurs[2],
+                                  &contours[0], &contours[1], &contours[2]})
+      mele(*l);
+  }
+  EXPECT_EQ(empreinte, 12242743412870790055ull);
+}
+
 // ======================= Hit tests and marks =======================
 
 TEST(Disposition, RayonsDeTouche) {

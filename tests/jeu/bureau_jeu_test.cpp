@@ -5,10 +5,19 @@
 // to expect come from the game's own start-up run headless (plan.h).
 #include <gtest/gtest.h>
 
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/Xfixes.h>
+
 #include <algorithm>
+#include <atomic>
+#include <deque>
+#include <functional>
+#include <map>
 #include <sstream>
 
 #include "plan.h"
+#include "settings/reglages.h"
 #include "support/bureau.h"
 #include "support/tons.h"
 
@@ -26,7 +35,11 @@ constexpr std::uint32_t NOIR = 0, BLANC = 0xFFFFFF, MAGENTA = 0xFF00FF, BULLE = 
 const std::string TITRE = "TAVLO-demo117";
 
 // Command ids of the panel's buttons.
-enum : std::int16_t { QUITTE = 22, RETOUR = 23, AIDE = 24, SAUVE = 29, GR2 = 31, LANGUE = 36 };
+enum : std::int16_t {
+  DEFAIRE = 8, PLUS = 10, EFFACE = 13, QUITTE = 22, RETOUR = 23, AIDE = 24, SUIVANTE = 26, FIXES = 27, SAUVE = 29, GR2 = 31,
+  LANGUE = 36
+};
+constexpr std::uint32_t TITRECOULEUR = 0x9999FF;
 
 // The tones of a refused click or command, and of the celebration.
 const std::vector<std::pair<double, double>> REFUS = {{800, 5}, {1200, 5}};
@@ -59,16 +72,48 @@ protected:
   // Starts the game in its folder and waits for the first complete paint
   // of its main window.
   Programme joue() {
-    std::vector<std::string> e = env();
-    e.push_back("TAVLO_ANNONCE_PEINTURE=1");
-    Programme j({"sh", "-c", "cd '" + partie().string() + "' && exec '" TAVLO_JEU "'"}, e,
-                chemin("erreurs-jeu-" + std::to_string(++parties_) + ".log"));
+    Programme j = demarrejeu();
     EXPECT_TRUE(j.attends("premiere-peinture", 30s)) << j.erreurs();
     principale_ = fenetre(TITRE);
     EXPECT_NE(principale_, 0u);
     return j;
   }
+  // A settings file that says French, whatever the desktop's language.
+  void francais() const {
+    std::ofstream(partie() / (TITRE + ".TXT"), std::ios::binary) << "ver=3.6\r\nlng=1\r\n";
+  }
+  // Starts the game in its folder, as the launcher does, without waiting.
+  Programme demarrejeu() {
+    std::vector<std::string> e = env();
+    e.push_back("TAVLO_ANNONCE_PEINTURE=1");
+    return Programme({"sh", "-c", "cd '" + partie().string() + "' && exec '" TAVLO_JEU "'"}, e,
+                     chemin("erreurs-jeu-" + std::to_string(++parties_) + ".log"));
+  }
   std::string id() const { return std::to_string(principale_); }
+  // Where the main window is on screen, within a few tries while the window
+  // manager settles it: "+X+Y" of xwininfo's geometry.
+  bool estA(int x, int y, std::chrono::milliseconds delai = 5s) const {
+    const std::string attendu = "+" + std::to_string(x) + "+" + std::to_string(y) + "\n";
+    const auto fin = tavlotest::Horloge::now() + delai;
+    do {
+      const std::string info = x_("xwininfo -id " + id());
+      const std::size_t g = info.find("-geometry ");
+      if (g != std::string::npos && info.find(attendu, g) != std::string::npos &&
+          info.find(attendu, g) == info.find('+', g))
+        return true;
+      std::this_thread::sleep_for(100ms);
+    } while (tavlotest::Horloge::now() < fin);
+    return false;
+  }
+  std::string x_(const std::string& c) const { return x(c).sortie; }
+  // The settings file once it exists (or empty after a few seconds).
+  std::string reglages() const {
+    const std::filesystem::path fichier = partie() / (TITRE + ".TXT");
+    for (int essai = 0; essai < 50 && !std::filesystem::exists(fichier); ++essai) std::this_thread::sleep_for(100ms);
+    std::this_thread::sleep_for(200ms);
+    std::ifstream f(fichier, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  }
 
   // Clicks, in one go, at screen points.
   void clics(const std::vector<Point>& points) {
@@ -154,10 +199,32 @@ protected:
     }
   }
 
+  // The tooltip shown for the pointer at screen point p, at p + (25, 0):
+  // the width of its text's ink, and whether the text ends before the
+  // label's right border; an ink of -1 when none shows there in time.
+  struct Bulle {
+    int encre = -1;
+    bool entiere = false;
+  };
+  Bulle bulle(Point p, std::chrono::milliseconds delai = 5s) const {
+    const int gauche = p.x + 25, haut = p.y;  // the popup; its label at (1, 1), 18 high
+    if (!montre({gauche + 10, haut + 9}, BULLE, delai)) return {};
+    Capture c(capture());
+    auto sombre = [](std::uint32_t v) { return (v >> 16) < 0x80 && ((v >> 8) & 0xFF) < 0x80 && (v & 0xFF) < 0x80; };
+    int droite = 0, premier = 0, dernier = 0;
+    for (int x = gauche + 3; x < gauche + 300 && droite == 0; ++x) {
+      if (c.px(x, haut + 3) == NOIR && c.px(x, haut + 16) == NOIR) droite = x;  // the label's border
+      for (int y = haut + 4; y < haut + 16 && droite == 0; ++y)
+        if (sombre(c.px(x, y))) dernier = x, premier = premier ? premier : x;
+    }
+    return {dernier - premier + 1, dernier < droite - 2};
+  }
+  void pointe(Point p) { x("xdotool mousemove " + std::to_string(p.x) + " " + std::to_string(p.y)); }
+
   // Closes through the panel's "X" and its question answered Yes by keys:
   // No is the default, Yes the button after it.
-  void ferme(Programme& j) {
-    clic(bouton(QUITTE));
+  void ferme(Programme& j, Point decale = {}) {
+    clic({bouton(QUITTE).x + decale.x, bouton(QUITTE).y + decale.y});
     ASSERT_TRUE(repond("Tab Return"));
     EXPECT_EQ(j.termine(), 0) << j.erreurs();
   }
@@ -212,6 +279,13 @@ private:
 Plan* Jeu::plan_ = nullptr;
 
 std::int16_t pos(std::size_t i) { return static_cast<std::int16_t>(i); }
+
+// The first empty cell of grid 1 as the game starts.
+std::int16_t premierevide(const Plan& q) {
+  for (std::size_t k = 1; k < q.centres.size(); ++k)
+    if (q.valeurs[k] == 0) return pos(k);
+  return 0;
+}
 
 // The width of a text's ink in a font of that pixel size.
 double largeurencre(const char* texte, const char* famille, double taille) {
@@ -292,23 +366,17 @@ TEST_F(Jeu, TheTitleWindowFirstThenTheGridsShapeThePagesWithoutOneAndBack) {
   }
 
   // The tooltip of "FR/EN", at the pointer + (25, 0), holds its whole text,
-  // "Langue" in the labels' 10-pixel Liberation Sans (not "La..." cut to a
-  // label too narrow for it): the dark pixels in it span about its width.
+  // "Langue" or "Language" as the desktop's language gives on a first start,
+  // in the labels' 10-pixel Liberation Sans (not "La..." cut to a label too
+  // narrow for it): the dark pixels in it span about its width.
   {
+    const char* mot = tavlo::francaisdubureau() ? "Langue" : "Language";
     const Point p = bouton(LANGUE);
     x("xdotool mousemove " + std::to_string(p.x) + " " + std::to_string(p.y));
-    const int gauche = p.x + 25, haut = p.y;  // the popup; its label at (1, 1), 18 high
-    ASSERT_TRUE(montre({gauche + 10, haut + 9}, BULLE));
-    Capture c(capture());
-    auto sombre = [](std::uint32_t v) { return (v >> 16) < 0x80 && ((v >> 8) & 0xFF) < 0x80 && (v & 0xFF) < 0x80; };
-    int droite = 0, premier = 0, dernier = 0;
-    for (int x = gauche + 3; x < gauche + 300 && droite == 0; ++x) {
-      if (c.px(x, haut + 3) == NOIR && c.px(x, haut + 16) == NOIR) droite = x;  // the label's border
-      for (int y = haut + 4; y < haut + 16 && droite == 0; ++y)
-        if (sombre(c.px(x, y))) dernier = x, premier = premier ? premier : x;
-    }
-    EXPECT_NEAR(dernier - premier + 1, largeurencre("Langue", "Liberation Sans", 10), 3);
-    EXPECT_LT(dernier, droite - 2);
+    const Bulle b = bulle(p);
+    ASSERT_GE(b.encre, 0);
+    EXPECT_NEAR(b.encre, largeurencre(mot, "Liberation Sans", 10), 3);
+    EXPECT_TRUE(b.entiere);
   }
 
   // "?": the page-sized window without a shape; "R": the grid's shape again.
@@ -363,9 +431,7 @@ TEST_F(Jeu, ChoosesByKeyAndByPalettePlacesInThePlayersColourRefusesWithTwoTones)
 TEST_F(Jeu, SavesByKeysRefusesACommandMeanwhileAndRestartsOnTheSameGame) {
   ASSERT_TRUE(son());
   const Plan& q = p();
-  std::int16_t i = 0;
-  for (std::size_t k = 1; k < q.centres.size() && i == 0; ++k)
-    if (q.valeurs[k] == 0) i = pos(k);
+  const std::int16_t i = premierevide(q);
   const std::int16_t v = q.solution[static_cast<std::size_t>(i)];
 
   Programme j = joue();
@@ -403,6 +469,30 @@ TEST_F(Jeu, SavesByKeysRefusesACommandMeanwhileAndRestartsOnTheSameGame) {
   ferme(encore);
 }
 
+TEST_F(Jeu, NoPlayBehindABoxABoardClickBeepsTwiceAndPlacesNothing) {
+  ASSERT_TRUE(son());
+  const Plan& q = p();
+  const std::int16_t i = premierevide(q);
+  const std::int16_t v = q.solution[static_cast<std::size_t>(i)];
+
+  Programme j = joue();
+  clic(chiffre(v));
+  ASSERT_TRUE(montre(chiffre(v), MAGENTA));
+  // "F" asks whether to go back to the givens; meanwhile the board takes
+  // no click: two tones, and the cell stays empty.
+  clic(bouton(FIXES));
+  ASSERT_EQ(boites().size(), 1u);
+  entend(ecoute([&] { clic(cellule(i)); }, 2), REFUS);
+  EXPECT_FALSE(montre(cellule(i), MAGENTA, 500ms));
+  EXPECT_EQ(boites().size(), 1u) << "no box stacked on the question";
+  ASSERT_TRUE(repond("Escape"));
+  EXPECT_FALSE(montre(cellule(i), MAGENTA, 0ms));
+  // The box gone, the same click places.
+  clic(cellule(i));
+  EXPECT_TRUE(montre(cellule(i), MAGENTA));
+  ferme(j);
+}
+
 TEST_F(Jeu, CompletingGridOneByClicksBeepsCongratulatesAndAsksToSave) {
   ASSERT_TRUE(son());
   const Plan& q = p();
@@ -436,6 +526,358 @@ TEST_F(Jeu, CompletingGridOneByClicksBeepsCongratulatesAndAsksToSave) {
   const Plan lu = jeutest::planjeu(partie());
   EXPECT_EQ(lu.valeurs, q.solution);
   ferme(j);
+}
+
+// The keys that take the keyboard cursor from cell a to cell b, by the
+// moves the plan read from the game.
+std::vector<std::string> touchesvers(const Plan& q, std::int16_t a, std::int16_t b) {
+  static const char* const noms[4] = {"Left", "Up", "Right", "Down"};
+  std::map<std::int16_t, std::pair<std::int16_t, int>> venu{{a, {0, -1}}};
+  std::deque<std::int16_t> file{a};
+  while (!file.empty() && !venu.contains(b)) {
+    const std::int16_t c = file.front();
+    file.pop_front();
+    for (int k = 0; k < 4; ++k) {
+      const std::int16_t n = q.fleches[static_cast<std::size_t>(c)][static_cast<std::size_t>(k)];
+      if (venu.emplace(n, std::pair{c, k}).second) file.push_back(n);
+    }
+  }
+  std::vector<std::string> r;
+  if (!venu.contains(b)) return r;
+  for (std::int16_t c = b; c != a; c = venu[c].first) r.insert(r.begin(), noms[venu[c].second]);
+  return r;
+}
+
+// Red, dark and light pixels within r of a screen point.
+int compte(const Capture& c, Point p, int r, const std::function<bool(std::uint32_t)>& garde) {
+  int n = 0;
+  for (int y = p.y - r; y <= p.y + r; ++y)
+    for (int x = p.x - r; x <= p.x + r; ++x) n += garde(c.px(x, y)) ? 1 : 0;
+  return n;
+}
+
+bool rouge(std::uint32_t v) { return (v >> 16) > 200 && ((v >> 8) & 0xFF) < 80 && (v & 0xFF) < 80; }
+
+TEST_F(Jeu, SolvesGridOneByKeyboardOnlyWithACursorAndARefusalToSee) {
+  ASSERT_TRUE(son());
+  const Plan& q = p();
+  ASSERT_NE(q.centrale, 0);
+  // An empty cell with a value its givens forbid, for the refusal.
+  std::int16_t refusee = 0, interdit = 0;
+  for (std::size_t i = 1; i < q.centres.size() && refusee == 0; ++i)
+    for (std::int16_t n = 1; n <= 6 && q.valeurs[i] == 0 && refusee == 0; ++n)
+      if (!(q.permis[i] & (1u << (n - 1)))) refusee = pos(i), interdit = n;
+  ASSERT_NE(refusee, 0);
+
+  // The pointer out of the way before the game starts; no pointer event
+  // after this.
+  x("xdotool mousemove 1275 1015");
+  Programme j = joue();
+  std::int16_t ici = q.centrale;
+  auto va = [&](std::int16_t i) {
+    std::string touches;
+    for (const std::string& k : touchesvers(q, ici, i)) touches += k + " ";
+    ici = i;
+    return touches;
+  };
+  // The first arrow shows the cursor where it starts; then to the cell.
+  tape("Down " + va(refusee));
+  // The refused number: two tones, and a red mark on the cell for about
+  // half a second; seen on a screenshot taken at once (again if it was
+  // taken too late).
+  const std::string png = chemin("clavier-refus.png");
+  bool vu = false;
+  for (int essai = 0; essai < 5 && !vu; ++essai) {
+    if (essai == 0) entend(ecoute([&] { tape(std::to_string(interdit)); }, 2), REFUS);
+    else tape(std::to_string(interdit));
+    x("import -window root '" + png + "'");
+    const Capture c(png);
+    vu = compte(c, cellule(refusee), 12, rouge) > 20;
+  }
+  EXPECT_TRUE(vu) << png;
+  {
+    // The cursor's outline: black with a white core, on the cell's edges.
+    const Capture c(png);
+    EXPECT_GT(compte(c, cellule(refusee), 20, [](std::uint32_t v) { return v == NOIR; }), 20) << png;
+  }
+  // The mark goes; the cell is still empty.
+  std::this_thread::sleep_for(800ms);
+  {
+    x("import -window root '" + png + "'");
+    const Capture c(png);
+    EXPECT_EQ(compte(c, cellule(refusee), 12, rouge), 0) << png;
+    EXPECT_EQ(compte(c, cellule(refusee), 12, [](std::uint32_t v) { return v == MAGENTA; }), 0) << png;
+  }
+
+  // Every empty cell by arrows and its digit, the last one apart.
+  std::vector<std::int16_t> vides;
+  for (std::size_t k = 1; k < q.centres.size(); ++k)
+    if (q.valeurs[k] == 0) vides.push_back(pos(k));
+  ASSERT_GE(vides.size(), 2u);
+  const std::int16_t derniere = vides.back();
+  vides.pop_back();
+  std::string touches;
+  for (std::int16_t i : vides) {
+    touches += va(i) + std::to_string(q.solution[static_cast<std::size_t>(i)]) + " ";
+    if (touches.size() > 400) {
+      tape(touches);
+      touches.clear();
+    }
+  }
+  if (!touches.empty()) tape(touches);
+  tape(va(derniere));
+  ASSERT_TRUE(montre(cellule(vides.back()), MAGENTA));
+  EXPECT_TRUE(boites(0ms).empty());
+  // The last digit: three tones, the congratulation, the save question.
+  const std::string fin = std::to_string(q.solution[static_cast<std::size_t>(derniere)]);
+  entend(ecoute([&] { tape(fin); }, 3), BRAVO);
+  EXPECT_TRUE(montre(cellule(derniere), MAGENTA, 0ms));
+  ASSERT_TRUE(repond("Return"));
+  ASSERT_TRUE(repond("Escape"));  // not saved
+  // Ctrl+Q asks to close; Yes is the button after the default No.
+  tape("ctrl+q");
+  ASSERT_TRUE(repond("Tab Return"));
+  EXPECT_EQ(j.termine(), 0) << j.erreurs();
+}
+
+TEST_F(Jeu, ASecondStartBringsTheRunningGameForwardAndLeavesItsSettingsAlone) {
+  Programme j = joue();
+  // Saved once: the file a second copy would have overwritten.
+  clic(bouton(SAUVE));
+  ASSERT_TRUE(repond("Return"));
+  const std::string avant = reglages();
+  ASSERT_FALSE(avant.empty());
+  const std::filesystem::path fichier = partie() / (TITRE + ".TXT");
+  const auto date = std::filesystem::last_write_time(fichier);
+  x("xdotool windowminimize --sync " + id());
+  ASSERT_NE(x_("xwininfo -id " + id()).find("IsUnMapped"), std::string::npos);
+
+  Programme deux = demarrejeu();
+  EXPECT_EQ(deux.termine(20s), 0) << deux.erreurs();
+  EXPECT_FALSE(deux.attends("premiere-peinture", 0ms));
+  // The first game is back on screen, in front, the only one there.
+  const auto fin = tavlotest::Horloge::now() + 5s;
+  while (x_("xwininfo -id " + id()).find("IsViewable") == std::string::npos && tavlotest::Horloge::now() < fin)
+    std::this_thread::sleep_for(100ms);
+  EXPECT_NE(x_("xwininfo -id " + id()).find("IsViewable"), std::string::npos);
+  EXPECT_EQ(x_("xdotool getactivewindow"), id() + "\n");
+  EXPECT_EQ(x_("xdotool search --onlyvisible --name '^" + TITRE + "$'"), id() + "\n");
+  EXPECT_EQ(reglages(), avant);
+  EXPECT_EQ(std::filesystem::last_write_time(fichier), date);
+  ferme(j);
+  // Once it is gone, the game starts again there.
+  Programme trois = joue();
+  ferme(trois);
+}
+
+TEST_F(Jeu, ThePlayersMovesStayThroughGridLoadsAndTheSaveKeepsThem) {
+  const Vue& v = p().debut;
+  Programme j = joue();
+  ASSERT_TRUE(estA(60, 60));
+  // A drag of the caption strip.
+  const Point strip{v.cadre.x + v.bx + 40, v.cadre.y + 8};
+  auto glisse = [&](Point de, int dx, int dy, const std::string& touche = "") {
+    std::ostringstream c;
+    c << "xdotool mousemove " << de.x << " " << de.y << " sleep 0.2";
+    if (!touche.empty()) c << " keydown " << touche << " sleep 0.2";
+    c << " mousedown 1 sleep 0.2 mousemove " << de.x + dx / 2 << " " << de.y + dy / 2 << " sleep 0.2 mousemove "
+      << de.x + dx << " " << de.y + dy << " sleep 0.2 mouseup 1";
+    if (!touche.empty()) c << " sleep 0.1 keyup " << touche;
+    x(c.str());
+  };
+  glisse(strip, 200, 100);
+  ASSERT_TRUE(estA(260, 160));
+  // Another grid: the window stays where the player put it.
+  clic({bouton(GR2).x + 200, bouton(GR2).y + 100});
+  ASSERT_TRUE(repond("Return"));
+  std::this_thread::sleep_for(500ms);
+  EXPECT_TRUE(estA(260, 160));
+  // Right after that placement, the strip drags it again; so does the
+  // window manager's own move (Alt and a drag in the panel).
+  glisse({strip.x + 200, strip.y + 100}, -60, 30);
+  ASSERT_TRUE(estA(200, 190));
+  glisse({bouton(FIXES).x + 140 - 12, bouton(FIXES).y + 130}, -40, 20, "Alt_L");
+  ASSERT_TRUE(estA(160, 210));
+  // A cell size step places the window again: where the player left it.
+  clic({bouton(PLUS).x + 100, bouton(PLUS).y + 150});
+  std::this_thread::sleep_for(500ms);
+  EXPECT_TRUE(estA(160, 210));
+  // Saved: the settings keep the place.
+  clic({bouton(SAUVE).x + 100, bouton(SAUVE).y + 150});
+  ASSERT_TRUE(repond("Return"));
+  const std::string r = reglages();
+  EXPECT_NE(r.find("left=160\r\n"), std::string::npos) << r;
+  EXPECT_NE(r.find("top=210\r\n"), std::string::npos) << r;
+  ferme(j, {100, 150});
+}
+
+TEST_F(Jeu, TooltipsSitBesideThePointerAfterAMoveNameTheirControlAndGo) {
+  const Plan& q = p();
+  francais();
+  Programme j = joue();
+  // Moved by the window manager (as a pager does).
+  x("xdotool windowmove --sync " + id() + " 300 200");
+  ASSERT_TRUE(estA(300, 200));
+  auto ici = [](Point e) { return Point{e.x + 240, e.y + 140}; };
+  const Point gr2 = ici(bouton(GR2));
+  pointe(gr2);
+  Bulle b = bulle(gr2);
+  EXPECT_NEAR(b.encre, largeurencre("S\u00e9lec. grille 2", "Liberation Sans", 10), 3);
+  // "+" on its first column, which "-" counts as its right bound: "+"'s text.
+  const Point plus = ici(bouton(PLUS));
+  pointe({plus.x - 7, plus.y});
+  b = bulle({plus.x - 7, plus.y});
+  EXPECT_NEAR(b.encre, largeurencre("Agrandir", "Liberation Sans", 10), 3);
+  // "<", disabled with nothing to undo, still names itself (GTK gives a
+  // disabled button's events to no one).
+  const Point defaire = ici(bouton(DEFAIRE));
+  pointe(gr2);
+  std::this_thread::sleep_for(300ms);
+  pointe(defaire);
+  std::this_thread::sleep_for(300ms);
+  b = bulle(defaire);
+  EXPECT_NEAR(b.encre, largeurencre("D\u00e9faire", "Liberation Sans", 10), 3);
+  // The pointer leaves the window: the tooltip goes.
+  pointe({1200, 1000});
+  EXPECT_FALSE(montre({plus.x - 7 + 35, plus.y + 9}, BULLE, 1s));
+
+  // On the last help page, none over the hidden ">".
+  clic(ici(bouton(AIDE)));
+  const Point suivante = {q.pages.ecran(q.pages.boutons.at(SUIVANTE)).x + 240,
+                          q.pages.ecran(q.pages.boutons.at(SUIVANTE)).y + 140};
+  pointe(suivante);
+  b = bulle(suivante);
+  EXPECT_NEAR(b.encre, largeurencre("Page suivante", "Liberation Sans", 10), 3);
+  for (int k = 1; k < 9; ++k) clic(suivante);
+  std::this_thread::sleep_for(500ms);
+  EXPECT_FALSE(montre({suivante.x + 35, suivante.y + 9}, BULLE, 1s));
+  clic(ici(q.pages.ecran(q.pages.boutons.at(RETOUR))));
+  ferme(j, {240, 140});
+}
+
+TEST_F(Jeu, BoxButtonsSpeakTheGamesLanguageWithTheirMnemonics) {
+  francais();
+  Programme j = joue();
+  // French: "Oui" by Alt+O saves.
+  clic(bouton(SAUVE));
+  ASSERT_TRUE(repond("alt+o"));
+  EXPECT_FALSE(reglages().empty());
+  std::filesystem::remove(partie() / (TITRE + ".TXT"));
+  // English: "No" by Alt+N does not, "Yes" by Alt+Y does.
+  clic(bouton(LANGUE));
+  ASSERT_TRUE(repond("Return"));
+  clic(bouton(SAUVE));
+  ASSERT_TRUE(repond("alt+n"));
+  std::this_thread::sleep_for(300ms);
+  EXPECT_FALSE(std::filesystem::exists(partie() / (TITRE + ".TXT")));
+  clic(bouton(SAUVE));
+  ASSERT_TRUE(repond("alt+y"));
+  EXPECT_FALSE(reglages().empty());
+  ferme(j);
+}
+
+TEST_F(Jeu, TheTitleWindowShowsItsColourWhileItIsMapped) {
+  Display* d = XOpenDisplay(affichage().c_str());
+  ASSERT_NE(d, nullptr);
+  const Window racine = DefaultRootWindow(d);
+  XSelectInput(d, racine, SubstructureNotifyMask);
+  XSync(d, False);
+  Programme j = demarrejeu();
+  // From the moment the title window is mapped until it goes, the screen
+  // where it is, sampled as often as the server answers: it must show the
+  // title window's colour, not only what lies behind it.
+  Window titre = None;
+  XWindowAttributes a{};
+  int echantillons = 0, vus = 0;
+  const auto fin = tavlotest::Horloge::now() + 30s;
+  for (bool parti = false; !parti && tavlotest::Horloge::now() < fin;) {
+    while (XPending(d)) {
+      XEvent ev;
+      XNextEvent(d, &ev);
+      if (ev.type == MapNotify && titre == None && ev.xmap.override_redirect &&
+          XGetWindowAttributes(d, ev.xmap.window, &a) && a.width == 400 && a.height == 150)
+        titre = ev.xmap.window;
+      else if (ev.type == UnmapNotify && titre != None && ev.xunmap.window == titre)
+        parti = true;
+    }
+    if (titre == None || parti) {
+      std::this_thread::sleep_for(1ms);
+      continue;
+    }
+    if (XImage* im = XGetImage(d, racine, a.x + 4, a.y + a.height - 12, 8, 8, AllPlanes, ZPixmap)) {
+      ++echantillons;
+      bool tout = true;
+      for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) tout = tout && (XGetPixel(im, x, y) & 0xFFFFFF) == TITRECOULEUR;
+      vus += tout;
+      XDestroyImage(im);
+    }
+  }
+  XCloseDisplay(d);
+  ASSERT_NE(titre, None);
+  EXPECT_GT(vus, 0) << "in " << echantillons << " samples";
+  EXPECT_TRUE(j.attends("premiere-peinture", 30s));
+  principale_ = fenetre(TITRE);
+  ferme(j);
+}
+
+TEST_F(Jeu, TheErasePointerShowsWhileItsTonesPlay) {
+  ASSERT_TRUE(son());
+  const Plan& q = p();
+  const std::int16_t i = premierevide(q);
+  Programme j = joue();
+  clic(chiffre(q.solution[static_cast<std::size_t>(i)]));
+  clic(cellule(i));
+  ASSERT_TRUE(montre(cellule(i), MAGENTA));
+  clic(bouton(EFFACE));
+  pointe(cellule(i));
+  std::this_thread::sleep_for(500ms);
+  // The pointer the X server shows, sampled while the eraser's three tones
+  // play: a shape of its own between the one before and the one after.
+  Display* d = XOpenDisplay(affichage().c_str());
+  ASSERT_NE(d, nullptr);
+  int evenement = 0, erreur = 0;
+  ASSERT_TRUE(XFixesQueryExtension(d, &evenement, &erreur));
+  std::vector<unsigned long> vus;
+  std::atomic<bool> fini = false;
+  std::thread releve([&] {
+    while (!fini) {
+      if (XFixesCursorImage* c = XFixesGetCursorImage(d)) {
+        vus.push_back(c->cursor_serial);
+        XFree(c);
+      }
+      std::this_thread::sleep_for(2ms);
+    }
+  });
+  std::this_thread::sleep_for(200ms);
+  x("xdotool click 1");
+  std::this_thread::sleep_for(1500ms);
+  fini = true;
+  releve.join();
+  XCloseDisplay(d);
+  EXPECT_FALSE(montre(cellule(i), MAGENTA, 0ms));
+  ASSERT_FALSE(vus.empty());
+  const std::size_t pendant = std::count_if(vus.begin(), vus.end(), [&](unsigned long v) {
+    return v != vus.front() && v != vus.back();
+  });
+  // Three tones of 80 ms, sampled every few milliseconds.
+  EXPECT_GT(pendant, 20u) << "of " << vus.size() << " samples";
+  ferme(j);
+}
+
+TEST_F(Jeu, ADataFolderThatCannotBeMadeIsToldInABoxAndFails) {
+  // The launcher, beside the game, with a data folder under a plain file.
+  const std::string lanceur = (std::filesystem::path(TAVLO_JEU).parent_path() / "tavlo").string();
+  const std::string fichier = tavlotest::DossierTemporaire<>::fichier("pas-un-dossier", "x");
+  std::vector<std::string> e = env();
+  e.push_back("XDG_DATA_HOME=" + fichier);
+  Programme l({lanceur}, e, chemin("erreurs-lanceur.log"));
+  const std::vector<unsigned long> b = boites(20s);
+  ASSERT_EQ(b.size(), 1u) << l.erreurs();
+  x("xdotool windowactivate --sync " + std::to_string(b.front()) + " key Return");
+  EXPECT_EQ(l.termine(), 1);
+  EXPECT_NE(l.erreurs().find(fichier + "/tavlo"), std::string::npos) << l.erreurs();
+  EXPECT_FALSE(std::filesystem::exists(partie() / (TITRE + ".TXT")));
 }
 
 }  // namespace

@@ -2,10 +2,13 @@
 // the window the player sees.
 #include "plan.h"
 
+#include <unistd.h>
+
 #include "core/regles.h"
 #include "core/solveur.h"
 #include "platform/gtk/systeme_gtk.h"
 #include "platform/systeme_essai.h"
+#include "shell/clavier.h"
 #include "shell/demarrage.h"
 #include "shell/fenetre.h"
 #include "shell/jeu.h"
@@ -62,6 +65,12 @@ void grille(Plan& p) {
       if (estpermis(g, i, v)) p.permis[k] |= 1u << (v - 1);
   }
   p.solution = Plateau(g).resous(donnees).valeurs;
+  p.centrale = casecentrale(g);
+  p.fleches.assign(n, {});
+  for (std::int16_t i = 1; i <= g.nbcases(); ++i)
+    for (int k = 0; k < 4; ++k)
+      p.fleches[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)] =
+          deplacecurseur(g, i, TOUCHE_GAUCHE + k);
   const Palette& pal = panneau().pal;
   for (int i = 0; i < Palette::NBTRIANGLES; ++i) p.palette[Palette::chiffrede(i)] = pal.interieurs[i];
 }
@@ -69,8 +78,16 @@ void grille(Plan& p) {
 }  // namespace
 
 Plan planjeu(const std::filesystem::path& dossier) {
-  const std::filesystem::path avant = std::filesystem::current_path();
-  std::filesystem::current_path(dossier);
+  namespace fs = std::filesystem;
+  const fs::path avant = fs::current_path();
+  // In a copy of the folder's settings: the game may be running in the
+  // folder itself, which it holds, and a second game there never starts.
+  const fs::path copie = fs::temp_directory_path() / ("tavlo-plan-copie-" + std::to_string(::getpid()));
+  fs::remove_all(copie);
+  fs::create_directories(copie);
+  for (const auto& e : fs::directory_iterator(dossier))
+    if (e.path().extension() == ".TXT") fs::copy_file(e.path(), copie / e.path().filename());
+  fs::current_path(copie);
   Plan p;
   {
     SystemeEssai s;
@@ -93,7 +110,8 @@ Plan planjeu(const std::filesystem::path& dossier) {
     remetjeu();
     installesysteme(nullptr);
   }
-  std::filesystem::current_path(avant);
+  fs::current_path(avant);
+  fs::remove_all(copie);
   return p;
 }
 

@@ -9,6 +9,7 @@
 //   clic(p.ecran(p.centres[i]));           // the centre of cell i on screen
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -58,11 +59,15 @@ struct Plan {
   std::vector<bool> fixes;
   std::vector<unsigned> permis;
   tavlo::Point palette[7];  // number n's triangle, client pixels
+  // The keyboard cursor: the cell the first arrow key shows it on, and
+  // where each arrow key (left, up, right, down) takes it from each cell.
+  std::int16_t centrale = 0;
+  std::vector<std::array<std::int16_t, 4>> fleches;
 
   std::int16_t nbcases() const { return static_cast<std::int16_t>(centres.size()) - 1; }
 };
 
-// The game as it starts in dossier (made current meanwhile, then given back).
+// The game as it starts with the settings of dossier (read in a copy of them).
 Plan planjeu(const std::filesystem::path& dossier);
 
 }  // namespace jeutest

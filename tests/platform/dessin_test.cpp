@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/internal/cairo.h"
+#include "platform/internal/glyphes.h"
 #include "platform/internal/polices.h"
 #include "platform/internal/surface.h"
 #include "support/dessin.h"
@@ -542,6 +543,140 @@ TEST(Texte, EAccentAigu1252) {
   const std::size_t ligne = debut / 120 * 120;
   EXPECT_EQ(eaigu.substr(ligne), e.substr(ligne));              // same body
   EXPECT_NE(eaigu.substr(0, ligne).find('#'), std::string::npos);  // plus ink above it
+}
+
+// Single characters come from kept images after their first drawing; they
+// must leave the very pixels cairo leaves, over any background, cut at any
+// edge, in every size, weight, alignment and colour the game uses and more.
+// A scene drawn with and without the images is compared word for word.
+std::vector<std::uint32_t> scene(cairo_format_t format, bool images) {
+  internal::cacheglyphes(images);
+  constexpr int l = 160, h = 120;
+  internal::SurfacePtr image(cairo_image_surface_create(format, l, h));
+  cairo_surface_flush(image.get());
+  unsigned char* donnees = cairo_image_surface_get_data(image.get());
+  const int pas = cairo_image_surface_get_stride(image.get());
+  // A background that differs at every pixel, partly see-through when it can be
+  // (premultiplied: no channel above the alpha).
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < l; ++x) {
+      const std::uint32_t a = format == CAIRO_FORMAT_ARGB32 ? 128 + (x * 5 + y * 3) % 128 : 255;
+      const std::uint32_t r = (x * 7 + y) % (a + 1), v = (y * 11 + x * 3) % (a + 1), b = (x ^ y) % (a + 1);
+      reinterpret_cast<std::uint32_t*>(donnees + y * pas)[x] = a << 24 | r << 16 | v << 8 | b;
+    }
+  cairo_surface_mark_dirty(image.get());
+  {
+    auto c = internal::contextesur(image.get());
+    c->modefond(ModeFond::transparent);
+    const Point places[] = {{40, 30}, {41, 30}, {40, 31}, {-3, 5}, {155, 118}, {80, -6}, {2, 60}};
+    int k = 0;
+    for (const std::int16_t taille : {9, 14, 22, 37, 61})
+      for (const std::int16_t poids : {200, 700})
+        for (const std::int16_t largeur : {std::int16_t(0), std::int16_t(taille / 2)}) {
+          Garde f(creefonte(taille, largeur, 0, poids, false, "Arial"));
+          c->selectionne(f);
+          for (const std::uint16_t aligne : {ALIGNE_GAUCHE | ALIGNE_HAUT, ALIGNE_CENTRE | ALIGNE_HAUT,
+                                             ALIGNE_DROITE | ALIGNE_BAS, ALIGNE_CENTRE | ALIGNE_BASELINE}) {
+            c->alignement(aligne);
+            for (const Couleur couleur : {noir, 0xFF00FFu, 0xC00000u, 0x808080u}) {
+              c->couleurtexte(couleur);
+              for (const char* texte : {"0", "1", "3", "6", "H", "g", "\xE9", " "}) {
+                const Point& p = places[k++ % std::size(places)];
+                // twice: the second copy comes from the kept image
+                c->ecrittexte(p.x, p.y, texte, 1);
+                c->ecrittexte(p.x + 9, p.y + 4, texte, 1);
+              }
+            }
+          }
+          c->selectionne(objetstock(Stock::fontegui));
+        }
+  }
+  cairo_surface_flush(image.get());
+  std::vector<std::uint32_t> pixels;
+  for (int y = 0; y < h; ++y) {
+    const auto* ligne = reinterpret_cast<const std::uint32_t*>(donnees + y * pas);
+    // RGB24 leaves its top byte to whoever writes it
+    for (int x = 0; x < l; ++x) pixels.push_back(format == CAIRO_FORMAT_RGB24 ? ligne[x] & 0xFFFFFF : ligne[x]);
+  }
+  internal::cacheglyphes(true);
+  return pixels;
+}
+
+TEST(Texte, LesImagesDeCaracteresGardeesRendentLesPixelsDeCairo) {
+  for (const cairo_format_t format : {CAIRO_FORMAT_RGB24, CAIRO_FORMAT_ARGB32}) {
+    const std::vector<std::uint32_t> cairo = scene(format, false);
+    const std::vector<std::uint32_t> gardees = scene(format, true);
+    ASSERT_EQ(cairo.size(), gardees.size());
+    std::size_t differents = 0, premier = 0;
+    for (std::size_t i = 0; i < cairo.size(); ++i)
+      if (cairo[i] != gardees[i] && differents++ == 0) premier = i;
+    EXPECT_EQ(differents, 0u) << "format " << format << ", first at (" << premier % 160 << ", "
+                              << premier / 160 << ")";
+    EXPECT_GT(internal::tailleglyphes(), 0u);
+  }
+}
+
+// Segments and ellipses come from kept footprints after their first drawing:
+// the same pixels as cairo's, wherever they lie, cut at any edge.
+std::vector<Couleur> formes(bool empreintes) {
+  internal::cacheglyphes(empreintes);
+  Toile t(blanc, 160, 120);
+  int k = 0;
+  const Point places[] = {{40, 30}, {41, 31}, {-4, 50}, {150, 110}, {77, -3}, {5, 117}, {100, 60}};
+  for (const std::int16_t largeur : {1, 2, 3, 4, 7}) {
+    Garde stylo(creestylo(largeur, 0x000080 + 0x101000u * static_cast<Couleur>(largeur)));
+    Garde brosse(creebrosse(0x00C0C0));
+    t.c->selectionne(stylo);
+    for (const Point d : {Point{0, 0}, Point{10, 0}, Point{0, -12}, Point{17, 9}, Point{-35, 20},
+                          Point{-6, -41}, Point{25, 43}, Point{1, 60}, Point{-70, 1}}) {
+      for (int fois = 0; fois < 2; ++fois) {
+        const Point& p = places[k++ % std::size(places)];
+        t.c->deplace(p.x, p.y);
+        t.c->ligne(p.x + d.x, p.y + d.y);
+      }
+    }
+    for (const Point boite : {Point{1, 1}, Point{2, 2}, Point{7, 7}, Point{8, 8}, Point{13, 6},
+                              Point{20, 31}, Point{40, 40}}) {
+      for (int fois = 0; fois < 4; ++fois) {
+        t.c->selectionne(fois % 2 ? objetstock(Stock::brossevide) : Objet(brosse));
+        const Point& p = places[k++ % std::size(places)];
+        t.c->ellipse(p.x, p.y, p.x + boite.x, p.y + boite.y);
+      }
+    }
+    t.c->selectionne(objetstock(Stock::brosseblanche));
+    t.c->selectionne(objetstock(Stock::stylonoir));
+  }
+  std::vector<Couleur> pixels;
+  for (std::int32_t y = 0; y < 120; ++y)
+    for (std::int32_t x = 0; x < 160; ++x) pixels.push_back(t.px(x, y));
+  internal::cacheglyphes(true);
+  return pixels;
+}
+
+TEST(Dessin, LesEmpreintesGardeesDesTraitsEtEllipsesRendentLesPixelsDeCairo) {
+  const std::vector<Couleur> cairo = formes(false);
+  const std::vector<Couleur> gardees = formes(true);
+  ASSERT_EQ(cairo.size(), gardees.size());
+  std::size_t differents = 0, premier = 0;
+  for (std::size_t i = 0; i < cairo.size(); ++i)
+    if (cairo[i] != gardees[i] && differents++ == 0) premier = i;
+  EXPECT_EQ(differents, 0u) << "first at (" << premier % 160 << ", " << premier / 160 << ")";
+  EXPECT_GT(internal::tailleempreintes(), 0u);
+}
+
+// The images kept are bounded: past the bound the cache starts again.
+TEST(Texte, LesImagesGardeesRestentEnNombreBorne) {
+  Toile t;
+  t.c->modefond(ModeFond::transparent);
+  Garde f(creefonte(12, 0, 0, 0, false, "Arial"));
+  t.c->selectionne(f);
+  for (Couleur couleur = 0; couleur < 2000; ++couleur) {
+    t.c->couleurtexte(couleur);
+    t.c->ecrittexte(10, 10, "5", 1);
+  }
+  t.c->selectionne(objetstock(Stock::fontegui));
+  EXPECT_GT(internal::tailleglyphes(), 0u);
+  EXPECT_LE(internal::tailleglyphes(), 1024u);
 }
 
 // ---- a context over a window's image ---------------------------------------

@@ -2,10 +2,16 @@
 // copying, and loading and saving string lists.
 #include "platform/fichier.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <random>
+#include <thread>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -144,6 +150,92 @@ TEST_F(Fichiers, LectureImpossibleNeLitRien) {
   // On Linux a folder would open and read as empty; it is not a file.
   EXPECT_FALSE(ouvrelecture(dossier_.c_str(), f, fin));
   EXPECT_FALSE(existe(dossier_.c_str()));
+}
+
+TEST_F(Fichiers, SeulUnFichierOrdinaireDeTailleBorneeSeLit) {
+  // A read that never ended would hang the test: end it instead.
+  ::alarm(60);
+  // A FIFO whose writer never writes, devices that never end, a file larger
+  // than any the game writes (sparse: it takes no room), a folder.
+  ASSERT_EQ(::mkfifo(chemin("tube").c_str(), 0600), 0);
+  const int ecrivain = ::open(chemin("tube").c_str(), O_RDWR | O_NONBLOCK);
+  ASSERT_GE(ecrivain, 0);
+  fs::create_symlink("/dev/urandom", chemin("aleatoire"));
+  fs::create_symlink("/dev/zero", chemin("zeros"));
+  ecris("grand", "");
+  fs::resize_file(chemin("grand"), TAILLELECTUREMAX + 1);
+  fs::create_directory(chemin("dossier"));
+  for (const char* nom : {"tube", "aleatoire", "zeros", "grand", "dossier"}) {
+    SCOPED_TRACE(nom);
+    Fichier f;
+    bool fin = true;
+    EXPECT_FALSE(ouvrelecture(chemin(nom).c_str(), f, fin));
+    ListeChaines l;
+    EXPECT_FALSE(charge(l, chemin(nom).c_str()));
+    EXPECT_TRUE(l.estvide());
+    // A file too large to read is still a file.
+    EXPECT_EQ(existe(chemin(nom).c_str()), std::string(nom) == "grand");
+  }
+  ::close(ecrivain);
+
+  // Up to the bound a file reads, also through a link.
+  fs::resize_file(chemin("grand"), TAILLELECTUREMAX);
+  EXPECT_TRUE(existe(chemin("grand").c_str()));
+  ecris("petit.txt", "a\r\nb\r\n");
+  fs::create_symlink("petit.txt", chemin("lien"));
+  ListeChaines l;
+  EXPECT_TRUE(charge(l, chemin("lien").c_str()));
+  EXPECT_EQ(items(l), (std::vector<std::string>{"a", "b"}));
+  ::alarm(0);
+}
+
+TEST_F(Fichiers, UneLectureSArreteALaLimiteDuFichier) {
+  // A file that grows while it is read ends all the same, at its limit.
+  ecris("f.txt", "abc\r\ndefgh\r\n");
+  for (const auto& [limite, lignes] : std::vector<std::pair<int, std::vector<std::string>>>{
+           {5, {"abc", ""}}, {4, {"abc", ""}}, {7, {"abc", "de", ""}}, {0, {""}}}) {
+    SCOPED_TRACE(limite);
+    Fichier f(std::fopen(chemin("f.txt").c_str(), "rb"), limite);
+    std::vector<std::string> lues;
+    bool fin = false;
+    Chaine ligne;
+    while (!fin && lues.size() < 10) {
+      lireligne(f, ligne, fin);
+      lues.emplace_back(ligne.texte());
+    }
+    EXPECT_EQ(lues, lignes);
+  }
+}
+
+TEST_F(Fichiers, LesEcrivainsNEcriventJamaisAuTraversDUnLien) {
+  ::alarm(60);
+  fs::create_directory(chemin("ailleurs"));
+  ecris("ailleurs/cible", "precieux\r\n");
+  fs::create_symlink("ailleurs/cible", chemin("lien"));
+  fs::create_symlink("ailleurs/absent", chemin("pendant"));
+  ASSERT_EQ(::mkfifo(chemin("tube").c_str(), 0600), 0);
+  for (const char* nom : {"lien", "pendant", "tube"}) {
+    SCOPED_TRACE(nom);
+    Fichier f;
+    EXPECT_FALSE(ouvreecriture(chemin(nom).c_str(), f));
+    EXPECT_FALSE(ouvreajout(chemin(nom).c_str(), f));
+  }
+  EXPECT_EQ(lis("ailleurs/cible"), "precieux\r\n");
+  EXPECT_FALSE(fs::exists(chemin("ailleurs/absent")));
+
+  // A copy and a save replace the link itself.
+  ecris("source", "neuf\r\n");
+  copiefichier(chemin("source").c_str(), chemin("lien").c_str());
+  ListeChaines l;
+  l.ajoutefin("neuf");
+  EXPECT_TRUE(sauve(l, chemin("pendant").c_str()));
+  for (const char* nom : {"lien", "pendant"}) {
+    EXPECT_FALSE(fs::is_symlink(chemin(nom)));
+    EXPECT_EQ(lis(nom), "neuf\r\n");
+  }
+  EXPECT_EQ(lis("ailleurs/cible"), "precieux\r\n");
+  EXPECT_FALSE(fs::exists(chemin("ailleurs/absent")));
+  ::alarm(0);
 }
 
 TEST_F(Fichiers, EcriturePuisAjout) {
@@ -401,6 +493,75 @@ TEST_F(Remplacement, UnArretEntreEcritureEtRenommageLaisseLAncienFichier) {
   avantremplacement = nullptr;
   EXPECT_TRUE(sauve(liste, chemin("liste.txt").c_str()));
   EXPECT_EQ(lis("liste.txt"), "neuf\r\n");
+  // and removes.
+  EXPECT_EQ(contenudossier(dossier_), std::vector<std::string>{"liste.txt"});
+}
+
+TEST_F(Remplacement, UneSauvegardeNOteQueLesRestesDeSauvegardesTuees) {
+  ListeChaines liste;
+  liste.ajoutefin("neuf");
+  // Left by a killed save; the player's own files, a link, a name of
+  // another shape, a leftover of another file's saves.
+  ecris("liste.txt.sauve~a1B2c3", "reste\r\n");
+  ecris("liste.txt.backup", "a moi\r\n");
+  ecris("liste.txt.sauve~abcdefg", "a moi\r\n");
+  ecris("liste.txt.sauve~ab-def", "a moi\r\n");
+  ecris("autre.txt.sauve~a1B2c3", "a moi\r\n");
+  ecris("cible", "a moi\r\n");
+  fs::create_symlink("cible", chemin("liste.txt.sauve~LIEN00"));
+  // One that a save still running holds.
+  ecris("liste.txt.sauve~EnCour", "en cours\r\n");
+  const int tenu = ::open(chemin("liste.txt.sauve~EnCour").c_str(), O_RDONLY);
+  ASSERT_EQ(::flock(tenu, LOCK_EX), 0);
+  EXPECT_TRUE(sauve(liste, chemin("liste.txt").c_str()));
+  const std::vector<std::string> gardes = {
+      "autre.txt.sauve~a1B2c3", "cible", "liste.txt", "liste.txt.backup",
+      "liste.txt.sauve~EnCour", "liste.txt.sauve~LIEN00", "liste.txt.sauve~ab-def",
+      "liste.txt.sauve~abcdefg"};
+  EXPECT_EQ(contenudossier(dossier_), gardes);
+  EXPECT_EQ(lis("cible"), "a moi\r\n");
+  // Once that save is over (here: its process gone), the next one takes it.
+  ::close(tenu);
+  EXPECT_TRUE(sauve(liste, chemin("liste.txt").c_str()));
+  std::vector<std::string> restants = gardes;
+  restants.erase(std::find(restants.begin(), restants.end(), "liste.txt.sauve~EnCour"));
+  EXPECT_EQ(contenudossier(dossier_), restants);
+}
+
+TEST_F(Remplacement, UneSauvegardeTueeAuHasardLaisseUnFichierEntier) {
+  // Two large lists that differ everywhere; a child saves them in turn
+  // until it is killed at a random moment.
+  ListeChaines listes[2];
+  std::string octets[2];
+  for (int n = 0; n < 2; ++n) {
+    for (int i = 0; i < 3000; ++i) {
+      const std::string ligne = "cle" + std::to_string(i) + "=" + std::string(90, "ab"[n]);
+      listes[n].ajoutefin(ligne.c_str());
+      octets[n] += ligne + "\r\n";
+    }
+  }
+  const std::string destination = chemin("liste.txt");
+  ASSERT_TRUE(sauve(listes[0], destination.c_str()));
+  std::mt19937 hasard(20261212);
+  std::uniform_int_distribution<int> attente(0, 20000);  // microseconds
+  for (int fois = 0; fois < 200; ++fois) {
+    SCOPED_TRACE(fois);
+    const pid_t enfant = ::fork();
+    if (enfant == 0) {
+      for (int n = 1;; n ^= 1) sauve(listes[n], destination.c_str());
+    }
+    ASSERT_GT(enfant, 0);
+    std::this_thread::sleep_for(std::chrono::microseconds(attente(hasard)));
+    ::kill(enfant, SIGKILL);
+    ::waitpid(enfant, nullptr, 0);
+    const std::string lu = lis("liste.txt");
+    ASSERT_TRUE(lu == octets[0] || lu == octets[1]) << lu.size() << " bytes";
+    // At most the new file of the save that was killed.
+    ASSERT_LE(contenudossier(dossier_).size(), 2u);
+  }
+  EXPECT_TRUE(sauve(listes[0], destination.c_str()));
+  EXPECT_EQ(contenudossier(dossier_), std::vector<std::string>{"liste.txt"});
+  EXPECT_EQ(lis("liste.txt"), octets[0]);
 }
 
 }  // namespace

@@ -2,8 +2,12 @@
 // standing in for the game in a folder of their own, which is the current
 // directory during each test.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -120,13 +124,13 @@ TEST_F(Processus, LancepuisquitteEndsOnlyWhenTheProgramStarted) {
   EXPECT_FALSE(lancepuisquitte("absent", "bonjour"));
 }
 
-TEST_F(Processus, KillexeRemovesOnlyABareNameThatIsNotTheProgram) {
+TEST_F(Processus, KillexeRemovesOnlyAnEarlierCopyOfTheProgram) {
   const struct {
     const char* arguments;
     const char* vise;  // the file named, which must go or stay
     bool efface;
   } cas[] = {
-      {"killexe=old", "old", true},
+      {"killexe=old", "old", true},  // a copy of the program
       {"  KILLEXE=  old", "old", true},
       {"killexe=", "old", false},
       {"killexe=old extra", "old", false},
@@ -136,27 +140,47 @@ TEST_F(Processus, KillexeRemovesOnlyABareNameThatIsNotTheProgram) {
       {"killexe=prog", "prog", false},   // the program that runs
       {"killexe=lien", "lien", false},   // another name of it
       {"killexe=sous", "sous", false},   // a folder
+      {"killexe=autre", "autre", false},        // its size, other bytes
+      {"killexe=court", "court", false},        // its bytes but the last
+      {"killexe=symbole", "symbole", false},    // a link to a copy
+      {"killexe=prog.TXT", "prog.TXT", false},  // the settings, even holding its bytes
+      {"killexe=saves.txt", "saves.txt", false},
+      {"killexe=tube", "tube", false},  // a FIFO: not even waited for
   };
+  // A FIFO that blocked the check would hang the test; end it instead.
+  ::alarm(60);
   for (const auto& c : cas) {
     SCOPED_TRACE(c.arguments);
-    script("prog", "true");
-    fichier("old", "x");
+    for (const char* nom : {"old", "sous/old", "autre", "court", "symbole", "copie", "prog.TXT",
+                            "saves.txt", "tube"})
+      fs::remove(chemin(nom));
+    const std::string corps = script("prog", "true # le programme");
+    std::string octets = lis("prog");
     fs::create_directories(chemin("sous"));
-    fichier("sous/old", "x");
+    for (const char* nom : {"old", "sous/old", "copie", "prog.TXT"}) fichier(nom, octets);
+    fichier("saves.txt", "gv1:A=12\r\n");
+    fs::create_symlink("copie", chemin("symbole"));
+    octets.back() = 'X';
+    fichier("autre", octets);
+    octets.pop_back();
+    fichier("court", octets);
+    ASSERT_EQ(::mkfifo(chemin("tube").c_str(), 0600), 0);
     fs::remove(chemin("lien"));
     fs::create_hard_link(chemin("prog"), chemin("lien"));
     std::string arguments = c.arguments;
     if (const auto a = arguments.find('@'); a != std::string::npos)
       arguments.replace(a, 1, dossier().string());
-    initsysteme("T", chemin("prog").c_str(), arguments.c_str());
+    initsysteme("T", corps.c_str(), arguments.c_str());
     s.effacejournal();
 
     EXPECT_TRUE(assurenom("prog", true));
-    EXPECT_EQ(fs::exists(chemin(c.vise)), !c.efface);
+    EXPECT_EQ(fs::exists(fs::symlink_status(chemin(c.vise))), !c.efface);
     EXPECT_EQ(s.journal(), c.efface ? std::vector<std::string>{"dors 300"}
                                     : std::vector<std::string>{});
     EXPECT_TRUE(fs::exists(chemin("prog")));
+    EXPECT_TRUE(fs::exists(chemin("copie")));
   }
+  ::alarm(0);
 }
 
 TEST_F(Processus, UnderItsRequiredNameTheProgramTouchesNoFile) {
@@ -181,6 +205,73 @@ TEST_F(Processus, ARenamedProgramCopiesItselfStartsTheCopyAndEnds) {
   EXPECT_EQ(fs::status(chemin("TAVLO-demo117")).permissions(), fs::perms(0750));
 }
 
+TEST_F(Processus, AProgramPlantedUnderTheRequiredNameNeverRuns) {
+  // Someone else's program lies under the required name, and runs, so that
+  // it cannot be opened for writing: the copy takes its name all the same,
+  // and only the copy starts.
+  fs::copy_file("/bin/sleep", chemin("TAVLO-demo117"));
+  const pid_t etranger = ::fork();
+  if (etranger == 0) {
+    ::execl(chemin("TAVLO-demo117").c_str(), "TAVLO-demo117", "30", static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ASSERT_GT(etranger, 0);
+  // Running once its process bears the program's name.
+  const std::string nomprocessus = "/proc/" + std::to_string(etranger) + "/comm";
+  for (int i = 0; i < 500 && lis(nomprocessus).rfind("TAVLO", 0) != 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  script("prog", "printf '%s' \"$1\" > relance.txt");
+  programme();
+  EXPECT_EXIT(assurenom("TAVLO-demo117", true), ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(attends("relance.txt"), "killexe=prog");
+  EXPECT_EQ(lis("TAVLO-demo117"), lis("prog"));
+  ::kill(etranger, SIGKILL);
+  ::waitpid(etranger, nullptr, 0);
+}
+
+TEST_F(Processus, ALinkUnderTheRequiredNameIsReplacedNeverWrittenThrough) {
+  // To a file elsewhere, and to a name elsewhere that does not exist yet.
+  for (const char* vise : {"ailleurs/victime", "ailleurs/absent"}) {
+    SCOPED_TRACE(vise);
+    fs::remove_all(chemin("ailleurs"));
+    fs::create_directories(chemin("ailleurs"));
+    fichier("ailleurs/victime", "precieux\n");
+    fs::permissions(chemin("ailleurs/victime"), fs::perms(0600));
+    fs::remove(chemin("TAVLO-demo117"));
+    fs::remove(chemin("relance.txt"));
+    fs::create_symlink(vise, chemin("TAVLO-demo117"));
+    script("prog", "printf '%s' \"$1\" > relance.txt");
+    programme();
+    EXPECT_EXIT(assurenom("TAVLO-demo117", true), ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(attends("relance.txt"), "killexe=prog");
+    EXPECT_FALSE(fs::is_symlink(chemin("TAVLO-demo117")));
+    EXPECT_EQ(lis("TAVLO-demo117"), lis("prog"));
+    EXPECT_EQ(lis("ailleurs/victime"), "precieux\n");
+    EXPECT_EQ(fs::status(chemin("ailleurs/victime")).permissions(), fs::perms(0600));
+    EXPECT_FALSE(fs::exists(chemin("ailleurs/absent")));
+  }
+}
+
+TEST_F(Processus, ARequiredNameThatIsTheProgramItselfNeedsNothing) {
+  // A link or another name of the running file: no copy, no start, and so
+  // no endless chain of starts.
+  for (const bool symbolique : {true, false}) {
+    SCOPED_TRACE(symbolique);
+    fs::remove(chemin("TAVLO-demo117"));
+    script("prog", "printf '%s' \"$1\" > relance.txt");
+    if (symbolique)
+      fs::create_symlink("prog", chemin("TAVLO-demo117"));
+    else
+      fs::create_hard_link(chemin("prog"), chemin("TAVLO-demo117"));
+    programme();
+    EXPECT_EXIT(std::_Exit(assurenom("TAVLO-demo117", true) ? 7 : 8),
+                ::testing::ExitedWithCode(7), "");
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(fs::exists(chemin("relance.txt")));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dossier()), fs::directory_iterator()), 2);
+  }
+}
+
 TEST_F(Processus, WithoutARunnableCopyTheProgramGoesOnUnderItsName) {
   // A copy that cannot start: the interpreter it names is missing.
   fichier("prog", "#!/nulle/part/sh\n");
@@ -189,6 +280,16 @@ TEST_F(Processus, WithoutARunnableCopyTheProgramGoesOnUnderItsName) {
   EXPECT_FALSE(assurenom("TAVLO-demo117", true));
   EXPECT_TRUE(fs::exists(chemin("prog")));
   EXPECT_EQ(fs::status(chemin("TAVLO-demo117")).permissions(), fs::perms(0755));
+  // Nothing of the attempt is left beside it.
+  EXPECT_EQ(std::distance(fs::directory_iterator(dossier()), fs::directory_iterator()), 2);
+
+  // A folder under the required name stays, and nothing is started.
+  fs::remove(chemin("TAVLO-demo117"));
+  fs::create_directories(chemin("TAVLO-demo117"));
+  EXPECT_FALSE(assurenom("TAVLO-demo117", true));
+  EXPECT_TRUE(fs::is_directory(chemin("TAVLO-demo117")));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dossier()), fs::directory_iterator()), 2);
+  fs::remove(chemin("TAVLO-demo117"));
 
   // No permission to copy: nothing happens.
   fs::remove(chemin("TAVLO-demo117"));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "outils.h"
+#include "platform/internal/glyphes.h"
 #include "rendering/surcouches.h"
 
 namespace {
@@ -137,6 +138,27 @@ TEST_F(Rendu, RepaintsWithoutChangeAreIdenticalAndOverlaysComeLast) {
   });
   EXPECT_GE(compte(140 + 70, 0, 1, [](Couleur c) { return c == 0x00A5FFu; }), 1);
   EXPECT_EQ(compte(0, 0, 3, [](Couleur c) { return c == 0x00A5FFu; }), 0);
+}
+
+// The drawing layer keeps digit images and outline footprints between
+// paints; a whole grid, values, every mark and the neighbour links included,
+// comes out the same pixel for pixel as when cairo draws everything.
+TEST_F(Rendu, KeptDigitsAndOutlinesPaintWhatCairoPaints) {
+  for (std::int16_t i = 1; i <= g.nbcases(); ++i) {
+    if (i % 3 == 0) g.fixevaleur(i, static_cast<std::int16_t>(1 + i % 6));
+    if (g.estvide(i)) g.fixemarques(i, static_cast<std::int16_t>(i % 2 ? 63 : 21));
+  }
+  for (const bool liens : {false, true}) {
+    etataffichage.surbrillance = liens;
+    internal::cacheglyphes(false);
+    peins();
+    const std::vector<Couleur> cairo = pixels();
+    internal::cacheglyphes(true);
+    peins();  // made and kept
+    peins();  // from what was kept
+    EXPECT_EQ(pixels(), cairo) << (liens ? "with" : "without") << " neighbour links";
+  }
+  etataffichage.surbrillance = false;
 }
 
 }  // namespace

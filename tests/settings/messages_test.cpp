@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "platform/systeme_essai.h"
 #include "settings/internal/formes.h"
 #include "settings/reglages.h"
+#include "support/programme.h"
 
 namespace tavlo {
 namespace {
@@ -110,15 +113,18 @@ TEST_F(Messages, StoredPiecesMatchTheirForms) {
                                                           "Recharger la grille "}));
   EXPECT_TRUE(pieces("4", true).empty());
   EXPECT_TRUE(pieces("5", true).empty());
-  // One piece with the placeholder once.
-  for (const char* section : {"6", "echec"}) {
+  // The placeholder once, in the first piece: the congratulation's one
+  // piece, and the failure notice's three.
+  for (const auto& [section, nombre] : {std::pair{"6", 1u}, std::pair{"echec", 3u}}) {
     for (const bool anglais : {true, false}) {
       SCOPED_TRACE(testing::Message() << section << (anglais ? " en" : " fr"));
       const std::vector<std::string> p = pieces(section, anglais);
-      ASSERT_EQ(p.size(), 1u);
+      ASSERT_EQ(p.size(), nombre);
       const std::size_t z = p[0].find("zukv");
       ASSERT_NE(z, std::string::npos);
       EXPECT_EQ(p[0].find("zukv", z + 1), std::string::npos);
+      for (const std::string& m : p) EXPECT_FALSE(m.empty());
+      for (std::size_t k = 1; k < p.size(); ++k) EXPECT_EQ(p[k].find("zukv"), std::string::npos);
     }
   }
   EXPECT_TRUE(pieces("absent", true).empty());
@@ -154,24 +160,92 @@ TEST_F(Messages, EveryBoxIsShortAndInWindows1252) {
   EXPECT_NE(texte(2, false).find("\xE9" "cran"), std::string::npos);
 }
 
-TEST_F(Messages, TheSaveFailureNoticeNamesTheFileInAnInformationBox) {
-  SystemeEssai s;
-  installesysteme(&s);
-  initsysteme("TAVLO-demo117", "/p", "");
+// The notice names the file and the folder it could not be written in, and
+// says the previous save is unchanged only when there is one.
+TEST_F(Messages, TheSaveFailureNoticeNamesTheFileAndItsFolder) {
   for (const bool anglais : {true, false}) {
-    SCOPED_TRACE(anglais);
     reglages().anglais = anglais;
+    const std::vector<std::string> p = pieces("echec", anglais);
+    ASSERT_EQ(p.size(), 3u);
+    for (const bool precedent : {true, false}) {
+      SCOPED_TRACE(testing::Message() << anglais << precedent);
+      Chaine t;
+      const std::string u = texteechec(t, "/home/\xE9l\xE8ve/.local/share/tavlo", precedent).texte();
+      EXPECT_EQ(u.find(p[0].substr(0, 12)), 0u) << u;
+      EXPECT_NE(u.find("TAVLO-demo117.TXT"), std::string::npos) << u;
+      EXPECT_NE(u.find("\n/home/\xE9l\xE8ve/.local/share/tavlo\n\n"), std::string::npos) << u;
+      EXPECT_EQ(u.find(p[1]) != std::string::npos, precedent) << u;
+      EXPECT_EQ(u.substr(u.size() - p[2].size()), p[2]) << u;
+      EXPECT_LE(lignesaffichees(u), 12) << u;
+    }
+    // No folder known: no empty line where it would be.
     Chaine t;
-    texteechec(t);
-    EXPECT_NE(std::string(t.texte()).find("TAVLO-demo117.TXT"), std::string::npos) << t.texte();
-    signaleechec();
-    ASSERT_FALSE(s.boites().empty());
-    EXPECT_EQ(s.boites().back().texte, t.texte());
-    EXPECT_EQ(s.boites().back().style, BOITE_OK | ICONE_INFORMATION | BOITE_SYSTEME);
-    EXPECT_EQ(s.boites().back().titre, "TAVLO-demo117");
+    EXPECT_EQ(std::string(texteechec(t, "", false).texte()).find("\n\n\n"), std::string::npos);
   }
-  EXPECT_NE(s.boites()[0].texte, s.boites()[1].texte);
-  installesysteme(nullptr);
+}
+
+class Echec : public tavlotest::DossierTemporaire<Messages> {
+protected:
+  void SetUp() override {
+    DossierTemporaire::SetUp();
+    avant_ = std::filesystem::current_path();
+    std::filesystem::current_path(dossier());
+    installesysteme(&s);
+    initsysteme("TAVLO-demo117", "/p", "");
+  }
+  void TearDown() override {
+    installesysteme(nullptr);
+    reglages().nomfichier.affecte2(reglages().titre.texte(), ".TXT");
+    std::filesystem::current_path(avant_);
+    DossierTemporaire::TearDown();
+  }
+  SystemeEssai s;
+
+private:
+  std::filesystem::path avant_;
+};
+
+// The box a failed save shows: a warning, the data folder as a full path
+// whether the file name is bare (the game's, in the current folder) or not,
+// and the previous save only when the file is there.
+TEST_F(Echec, AFailedSaveShowsAWarningWithTheFullPathOfItsFolder) {
+  const std::string ici = std::filesystem::current_path().string();
+  const std::string ailleurs = chemin("ailleurs");
+  std::filesystem::create_directories(ailleurs);
+  const struct {
+    std::string nom, dossier;
+    bool fichier;
+  } cas[] = {
+      {"TAVLO-demo117.TXT", ici, false},
+      {"TAVLO-demo117.TXT", ici, true},
+      {ailleurs + "/TAVLO-demo117.TXT", ailleurs, true},
+      {ailleurs + "/TAVLO-demo117.TXT", ailleurs, false},
+  };
+  // A folder in the way of the file is no previous save.
+  std::filesystem::create_directories(ailleurs + "/TAVLO-demo117.TXT");
+  reglages().nomfichier.affecte((ailleurs + "/TAVLO-demo117.TXT").c_str());
+  signaleechec();
+  EXPECT_EQ(s.boites().back().texte.find(pieces("echec", true)[1]), std::string::npos);
+  EXPECT_EQ(s.boites().back().texte.find(pieces("echec", false)[1]), std::string::npos);
+  std::filesystem::remove(ailleurs + "/TAVLO-demo117.TXT");
+  for (const bool anglais : {true, false}) {
+    reglages().anglais = anglais;
+    for (const auto& c : cas) {
+      SCOPED_TRACE(testing::Message() << anglais << " " << c.nom << " " << c.fichier);
+      std::filesystem::remove(c.nom);
+      if (c.fichier) std::ofstream(c.nom) << "ver=3.6\r\n";
+      reglages().nomfichier.affecte(c.nom.c_str());
+      signaleechec();
+      ASSERT_FALSE(s.boites().empty());
+      const SystemeEssai::Boite& b = s.boites().back();
+      EXPECT_EQ(b.style, BOITE_OK | ICONE_EXCLAMATION | BOITE_SYSTEME);
+      EXPECT_EQ(b.titre, "TAVLO-demo117");
+      Chaine t;
+      EXPECT_EQ(b.texte, texteechec(t, c.dossier.c_str(), c.fichier).texte());
+      EXPECT_NE(b.texte.find("\n" + c.dossier + "\n"), std::string::npos) << b.texte;
+      EXPECT_EQ(b.texte.find(pieces("echec", anglais)[1]) != std::string::npos, c.fichier);
+    }
+  }
 }
 
 }  // namespace

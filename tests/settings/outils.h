@@ -1,8 +1,8 @@
 // Shared by the settings tests: stopwatches that remember what they were
 // given, and a fixture that puts the program-wide settings, the loading
-// state and the hooks back to a known state around each test, keeps the
-// settings file in the test's own folder, and records every hook call in
-// order.
+// state and the hooks back to a known state around each test on a French
+// desktop, keeps the settings file in the test's own folder, and records
+// every hook call in order.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,6 +19,7 @@
 #include "settings/chargement.h"
 #include "settings/crochets.h"
 #include "settings/reglages.h"
+#include "support/langue.h"
 #include "support/programme.h"
 
 namespace tavlotest {
@@ -70,6 +71,8 @@ protected:
 
   void note(std::string quoi) { journal.push_back(std::move(quoi)); }
 
+  // A French desktop, unless a test says otherwise.
+  Langue langue{nullptr, nullptr, "fr_FR.UTF-8"};
   tavlo::SystemeEssai s;
   TempsEssai temps;
   std::vector<std::string> journal;

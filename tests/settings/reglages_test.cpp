@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -134,12 +135,74 @@ TEST_F(FichierReglages, WithoutAFileEverySettingStaysAndGrid1IsPlayed) {
   r.metpartie(2, "ABC");
   Grille g;
   litreglages(g);
-  EXPECT_EQ(valeurs(), (Valeurs{.tca = 60, .gauche = 5, .anglais = true}));
+  // All but the language, which a first start takes from the desktop.
+  EXPECT_EQ(valeurs(), (Valeurs{.tca = 60, .gauche = 5, .anglais = false}));
   EXPECT_TRUE(r.parties.estvide());
   EXPECT_TRUE(temps.remis.empty());
   // Only the layout is forgotten; no size reaches the grid.
   EXPECT_EQ(journal, std::vector<std::string>{"disposition"});
   EXPECT_EQ(g.taille(), Grille::TAILLEDEFAUT);
+}
+
+// The first of LC_ALL, LC_MESSAGES and LANG that is set and not empty
+// decides, as it does for the C library's messages.
+TEST(LangueDuBureau, FrenchOnlyWhenTheVariableInForceBeginsWithFr) {
+  const struct {
+    const char *lcall, *lcmessages, *lang;
+    bool francais;
+  } cas[] = {
+      {nullptr, nullptr, nullptr, false},
+      {nullptr, nullptr, "fr_FR.UTF-8", true},
+      {nullptr, nullptr, "fr", true},
+      {nullptr, nullptr, "fr_CA", true},
+      {nullptr, nullptr, "en_GB.UTF-8", false},
+      {nullptr, nullptr, "C.UTF-8", false},
+      {nullptr, nullptr, "de_DE", false},
+      {nullptr, nullptr, "FR_fr", false},  // locale names are lower case
+      {nullptr, nullptr, "f", false},
+      {nullptr, nullptr, "", false},
+      {nullptr, "fr_BE", "en_US", true},
+      {nullptr, "en_US", "fr_FR", false},
+      {"C", "fr_FR", "fr_FR", false},
+      {"fr_CH.UTF-8", "en_US", "en_US", true},
+      // An empty variable is not set: the next one decides.
+      {"", "", "fr_FR", true},
+      {"", "en_US", "fr_FR", false},
+      {"", nullptr, "fr_FR", true},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(testing::Message() << (c.lcall ? c.lcall : "-") << " " << (c.lcmessages ? c.lcmessages : "-")
+                                    << " " << (c.lang ? c.lang : "-"));
+    EXPECT_EQ(francaisdubureau(c.lcall, c.lcmessages, c.lang), c.francais);
+    tavlotest::Langue l(c.lcall, c.lcmessages, c.lang);
+    EXPECT_EQ(francaisdubureau(), c.francais);
+  }
+}
+
+// With no file or no "lng" the desktop's language is taken; the file's
+// choice wins over it either way.
+TEST_F(FichierReglages, AFirstStartSpeaksTheDesktopsLanguageThenTheSavedOne) {
+  const struct {
+    const char* fichier;  // null: no file
+    const char* lang;
+    bool anglais;
+  } cas[] = {
+      {nullptr, "en_US.UTF-8", true},        {nullptr, "fr_FR.UTF-8", false},
+      {nullptr, nullptr, true},              {"ver=3.6\r\ngri=2\r\n", "en_GB", true},
+      {"ver=3.6\r\ngri=2\r\n", "fr_FR", false}, {"ver=3.6\r\nlng=\r\n", "en_GB", true},
+      {"ver=3.6\r\nlng=1\r\n", "en_GB", false}, {"ver=3.6\r\nlng=2\r\n", "fr_FR", true},
+      {"ver=3.6\r\nlng=3\r\n", "en_GB", false}, {"LNG=2\r\n", "fr_FR", true},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(testing::Message() << (c.fichier ? c.fichier : "no file") << " " << (c.lang ? c.lang : "-"));
+    std::filesystem::remove(fichierreglages());
+    if (c.fichier != nullptr) ecrisreglages(c.fichier);
+    tavlotest::Langue l(nullptr, nullptr, c.lang);
+    reglages().anglais = !c.anglais;
+    Grille g;
+    litreglages(g);
+    EXPECT_EQ(reglages().anglais, c.anglais);
+  }
 }
 
 TEST_F(FichierReglages, SavedStatesAndTimesOfTheCurrentFormat) {

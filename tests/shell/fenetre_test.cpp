@@ -3,17 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
+#include <iterator>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 #include "partie.h"
+#include "platform/fichier.h"
 #include "settings/messages.h"
 #include "shell/cadrage.h"
 #include "shell/choix.h"
 #include "shell/bulle.h"
 #include "shell/chronos.h"
 #include "shell/commandes.h"
+#include "shell/fentitre.h"
+#include "platform/verrou.h"
 
 namespace shelltest {
 namespace {
@@ -91,6 +97,39 @@ TEST_F(Partie, StartsHiddenBehindTheTitleWindowThenTakesTheGridsShape) {
   // The grid and the panel are painted: a cell's yellow, the panel's cyan.
   EXPECT_EQ(s.pixel(f, centrecase(1).x, centrecase(1).y + 2) != 0, true);
   EXPECT_EQ(s.pixel(f, 32, 5), rvb(0, 255, 255));
+}
+
+// The title window: the name and edition above, the version and build date
+// below, each line whole and centred in the 400 x 150 popup.
+TEST_F(Partie, TheTitleWindowShowsTheEditionThenTheVersionAndBuildDate) {
+  demarre();
+  const Fen t = fentitre().fenetre;
+  ASSERT_NE(t, 0);
+  Chaine v;
+  EXPECT_EQ(std::string(ligneversion(v).texte()).rfind("V. 3.6 \xB7 20", 0), 0u) << v.texte();
+  // The dark pixels of each band of rows: how many, and their extent.
+  const auto encre = [&](int haut, int bas) {
+    int n = 0, gauche = 400, droite = -1;
+    for (int y = haut; y < bas; ++y)
+      for (int x = 0; x < 400; ++x) {
+        const Couleur c = s.pixel(t, x, y);
+        if ((c & 0xFF) < 0x60 && ((c >> 8) & 0xFF) < 0x60 && ((c >> 16) & 0xFF) < 0x60) {
+          ++n;
+          gauche = std::min(gauche, x);
+          droite = std::max(droite, x);
+        }
+      }
+    return std::tuple{n, gauche, droite};
+  };
+  for (const auto& [haut, bas, min, max] : {std::tuple{25, 75, 120, 300}, std::tuple{78, 115, 150, 390}}) {
+    SCOPED_TRACE(haut);
+    const auto [n, gauche, droite] = encre(haut, bas);
+    EXPECT_GT(n, 200);
+    EXPECT_GE(droite - gauche, min);
+    EXPECT_LE(droite - gauche, max);
+    EXPECT_NEAR(gauche + droite, 400, 12);  // centred
+  }
+  EXPECT_EQ(std::get<0>(encre(118, 150)), 0);
 }
 
 TEST_F(Partie, TheFirstPaintMakesItsBuffersAtTheSizeItGivesTheWindow) {
@@ -421,6 +460,41 @@ TEST_F(Partie, PlaysGridOneToTheEndAndSavesItThroughMessagesOnly) {
     EXPECT_EQ(jeu().grille.valeur(i), sol[static_cast<std::size_t>(i)]) << i;
 }
 
+// S whose file cannot be written: a warning naming the data folder, which
+// speaks of a previous save only once there is one, and that save intact.
+TEST_F(Partie, ASaveThatFailsSaysWhereInAWarningAndKeepsThePreviousSave) {
+  demarre();
+  const std::string dossier = std::filesystem::current_path().string();
+  const auto sauve = [&](bool reussit) {
+    avantremplacement = [reussit](const char*) { return reussit; };
+    s.repond(REPONSE_OUI);
+    if (!reussit) s.repond(REPONSE_OK);
+    const std::size_t avant = s.boites().size();
+    bouton(29);
+    avantremplacement = nullptr;
+    EXPECT_EQ(s.reponsesrestantes(), 0u);
+    EXPECT_EQ(s.boites().size(), avant + (reussit ? 1 : 2));
+    return s.boites().back();
+  };
+  Chaine attendu;
+  SystemeEssai::Boite b = sauve(false);
+  EXPECT_EQ(b.style, BOITE_OK | ICONE_EXCLAMATION | BOITE_SYSTEME);
+  EXPECT_EQ(b.texte, texteechec(attendu, dossier.c_str(), false).texte());
+  EXPECT_FALSE(std::filesystem::exists("TAVLO-demo117.TXT"));
+
+  sauve(true);
+  std::ifstream lu("TAVLO-demo117.TXT", std::ios::binary);
+  const std::string premier{std::istreambuf_iterator<char>(lu), std::istreambuf_iterator<char>()};
+  ASSERT_FALSE(premier.empty());
+  reglages().anglais = true;
+  chronos()[1].ajoutesec(60);
+  b = sauve(false);
+  EXPECT_EQ(b.style, BOITE_OK | ICONE_EXCLAMATION | BOITE_SYSTEME);
+  EXPECT_EQ(b.texte, texteechec(attendu, dossier.c_str(), true).texte());
+  std::ifstream relu("TAVLO-demo117.TXT", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(relu), std::istreambuf_iterator<char>()), premier);
+}
+
 
 TEST_F(Partie, TheStopwatchIsHeldWhileEveryBoxIsOpen) {
   demarre();
@@ -514,6 +588,41 @@ TEST_F(Partie, TooltipsFollowTheLanguageAndStayPutOverOneControl) {
   EXPECT_FALSE(s.fenetre(b)->visible);
 }
 
+TEST_F(Partie, TooltipsNameTheControlUnderThePointerAndGoWithItOrThePointer) {
+  demarre();
+  const Fen b = [&] {
+    s.bouge(f, 45, 45);
+    return bulle().popup;
+  }();
+  ASSERT_NE(b, 0);
+  auto texte = [&] { return s.fenetre(b)->visible ? s.controle(bulle().etiquette)->texte : std::string(); };
+  // "-" and "+" touch: the first column of "+" is the right bound of "-",
+  // and names "+", the control it belongs to.
+  const Cadre plus = s.controles(f, 10).front()->cadre;
+  s.bouge(f, plus.x - 1, plus.y + 5);
+  EXPECT_EQ(texte(), "Diminuer  ");
+  s.bouge(f, plus.x, plus.y + 5);
+  EXPECT_EQ(texte(), "Agrandir  ");
+  // The pointer leaves the window: gone; back on the same control: again.
+  s.sort(f);
+  EXPECT_FALSE(s.fenetre(b)->visible);
+  s.bouge(f, plus.x + 3, plus.y + 5);
+  EXPECT_EQ(texte(), "Agrandir  ");
+
+  // On the help pages, ">" to the last page: hidden with its control,
+  // and not shown over the place where it was.
+  bouton(24);
+  const Cadre suivante = s.controles(f, 26).front()->cadre;
+  s.bouge(f, suivante.x + 5, suivante.y + 5);
+  EXPECT_EQ(texte(), "Page suivante  ");
+  for (int k = 1; k < 9; ++k) bouton(26);
+  EXPECT_EQ(jeu().page, 9);
+  EXPECT_FALSE(s.controles(f, 26).front()->visible);
+  EXPECT_FALSE(s.fenetre(b)->visible);
+  s.bouge(f, suivante.x + 6, suivante.y + 6);
+  EXPECT_FALSE(s.fenetre(b)->visible);
+}
+
 TEST_F(Partie, CellSizeStepsStopAtTheirEnds) {
   demarre();
   for (int n = 0; n < 3; ++n) bouton(10);
@@ -565,6 +674,131 @@ TEST_F(Partie, BoxesThatNoCommandOpenedRefuseCommandsToo) {
   EXPECT_EQ(s.boites().size(), boites + 1);
   EXPECT_EQ(s.bips().size(), bips + 3 + 2 + 2);
   EXPECT_NE(s.fenetre(f), nullptr);
+}
+
+TEST_F(Partie, NoPlayBehindABoxClicksAndKeysAreRefusedWithTwoBeeps) {
+  demarre();
+  const std::vector<std::int16_t> sol = solution();
+  const std::int16_t i = premierevide();
+  const std::int16_t v = sol[static_cast<std::size_t>(i)];
+  const std::int16_t autre = static_cast<std::int16_t>(v == 6 ? 5 : v + 1);
+  clic(chiffrepalette(v));
+  std::int16_t point = 0;
+  for (std::int16_t q = 1; q <= jeu().grille.nbpoints() && point == 0; ++q) {
+    const Point p = sommet(q);
+    if (jeu().grille.caseen(p.x - principale().grille.origx(), principale().grille.origy() - p.y) == 0) point = q;
+  }
+  ASSERT_NE(point, 0);
+  struct Cas {
+    const char* nom;
+    std::function<void()> pendant;
+    std::size_t bips;
+  };
+  const Point c = centrecase(i), pal = chiffrepalette(autre), som = sommet(point);
+  const Cas cas[] = {
+      {"a cell", [&] { s.clique(f, c.x, c.y); }, 2},
+      {"pencil marks", [&] { s.cliquedroit(f, c.x, c.y); }, 2},
+      {"the palette", [&] { s.clique(f, pal.x, pal.y); }, 2},
+      {"a marked point", [&] { s.clique(f, som.x, som.y); }, 2},
+      {"a drag", [&] { s.glisse(f, som.x, som.y, som.x + 60, som.y + 40); }, 2},
+      {"a press before the box closes", [&] { s.envoie(f, {Msg::gauchebas, 0, c.x, c.y}); }, 0},
+      {"a digit key", [&] { s.tape(TOUCHE_0 + autre); s.bouge(f, 300, 300); }, 2},
+      // Held over several messages: refused once.
+      {"a held key", [&] {
+         s.appuie(TOUCHE_PAVE0 + autre);
+         s.bouge(f, 300, 300);
+         s.bouge(f, 301, 300);
+         s.relache(TOUCHE_PAVE0 + autre);
+       }, 2},
+      {"tab", [&] { s.tape(TOUCHE_TAB); s.bouge(f, 300, 300); }, 2},
+  };
+  for (const Cas& k : cas) {
+    const std::size_t bips = s.bips().size();
+    s.repond(REPONSE_NON, k.pendant);
+    bouton(27);  // "F": its question stays open meanwhile
+    EXPECT_EQ(s.bips().size(), bips + k.bips) << k.nom;
+    for (std::size_t b = bips; b < s.bips().size(); b += 2)
+      EXPECT_EQ(std::vector<Bip>(s.bips().begin() + static_cast<std::ptrdiff_t>(b), s.bips().begin() + static_cast<std::ptrdiff_t>(b + 2)),
+                (std::vector<Bip>{{800, 5}, {1200, 5}})) << k.nom;
+    EXPECT_EQ(jeu().grille.valeur(i), 0) << k.nom;
+    EXPECT_EQ(jeu().grille.marques(i), 0) << k.nom;
+    EXPECT_EQ(jeu().chiffre, v) << k.nom;
+    EXPECT_EQ(jeu().jalons[0], 0) << k.nom;
+    EXPECT_FALSE(jeu().bravo) << k.nom;
+  }
+  // The release of the press made under the box is refused too; nothing
+  // pressed meanwhile acts once the box is gone; then play goes on.
+  std::size_t bips = s.bips().size();
+  s.envoie(f, {Msg::gauchehaut, 0, c.x, c.y});
+  EXPECT_EQ(s.bips().size(), bips + 2);
+  EXPECT_EQ(jeu().grille.valeur(i), 0);
+  s.bouge(f, 300, 300);
+  EXPECT_EQ(jeu().chiffre, v);
+  bips = s.bips().size();
+  clic(c);
+  EXPECT_EQ(jeu().grille.valeur(i), v);
+  EXPECT_EQ(s.bips().size(), bips);
+}
+
+TEST_F(Partie, ASecondGameInTheSameFolderBringsTheFirstForwardAndReadsNothing) {
+  const std::string texte = "ver=3.6\r\ngri=3\r\nleft=200\r\n";
+  fichier("TAVLO-demo117.TXT", texte);
+  Verrou premier;  // the game already running here
+  ASSERT_TRUE(premier.prends("TAVLO-demo117.lock"));
+  EXPECT_FALSE(tavlo::demarre(0, nullptr, false));
+  EXPECT_EQ(std::count(s.journal().begin(), s.journal().end(), "premierplan " + std::to_string(::getpid())), 1);
+  EXPECT_EQ(s.principale(), 0) << "no window of its own";
+  EXPECT_EQ(reglages().grillecour, 0) << "the settings file was not read";
+  EXPECT_EQ(reglages().gauche, 60);
+  std::ifstream lu("TAVLO-demo117.TXT", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(lu), std::istreambuf_iterator<char>()), texte);
+  // A first game still starting shows no window yet: asked again a little later.
+  remetjeu();
+  s.effacejournal();
+  s.fixepremierplan(false);
+  EXPECT_FALSE(tavlo::demarre(0, nullptr, false));
+  EXPECT_GT(std::count(s.journal().begin(), s.journal().end(), "dors 100"), 5);
+  EXPECT_EQ(s.principale(), 0);
+  // Once the first is gone, the game starts, and holds the folder in turn.
+  remetjeu();
+  premier.libere();
+  demarre();
+  EXPECT_EQ(reglages().grillecour, 3);
+  Verrou second;
+  EXPECT_FALSE(second.prends("TAVLO-demo117.lock"));
+}
+
+TEST_F(Partie, BoxButtonsSpeakTheGamesLanguageWhenTheBoxOpens) {
+  demarre("ver=3.6\r\nlng=2\r\n");
+  ASSERT_TRUE(reglages().anglais);
+  s.repond(REPONSE_NON);
+  bouton(29);
+  bouton(36);  // to French: its own box already in French
+  s.repond(REPONSE_NON);
+  bouton(29);
+  ASSERT_EQ(s.boites().size(), 3u);
+  EXPECT_TRUE(s.boites()[0].anglais);
+  EXPECT_FALSE(s.boites()[1].anglais);
+  EXPECT_FALSE(s.boites()[2].anglais);
+}
+
+TEST_F(Partie, TheTitleWindowIsPaintedAsSoonAsItShows) {
+  demarre();
+  const Fen t = fentitre().fenetre;
+  const int avant = s.fenetre(t)->peintures;
+  // Shown before a grid load, while the game is busy loading: painted then,
+  // not at the next turn of a loop.
+  s.effacejournal();
+  s.repond(REPONSE_OUI);
+  EXPECT_TRUE(s.cliquebouton(f, 31));
+  const auto& j = s.journal();
+  const std::size_t peinte = ligne(j, "peint " + std::to_string(t));
+  EXPECT_LT(peinte, ligne(j, "peint " + std::to_string(f))) << "before the main window's paint";
+  EXPECT_LT(peinte, j.size());
+  EXPECT_GT(s.fenetre(t)->peintures, avant);
+  EXPECT_EQ(s.pixel(t, 5, 5), rvb(153, 153, 255));
+  s.pompe();
+  EXPECT_FALSE(s.fenetre(t)->visible);
 }
 
 TEST_F(Partie, HeldStopwatchesStayHeld) {

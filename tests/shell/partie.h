@@ -1,7 +1,7 @@
 // Test support for the whole game on the headless window system: a fresh
-// folder as the current directory (the settings file lives there), the
-// double installed, every program-wide object of the game as at the start of
-// a process, and the ways a person reaches the window.
+// folder as the current directory (the settings file lives there), a French
+// desktop, the double installed, every program-wide object of the game as at
+// the start of a process, and the ways a person reaches the window.
 //
 //   TEST_F(Partie, Something) {
 //     demarre();                       // start-up, then the first paint
@@ -26,6 +26,7 @@
 #include "shell/fenetre.h"
 #include "shell/jeu.h"
 #include "shell/panneau.h"
+#include "support/langue.h"
 #include "support/programme.h"
 
 namespace tavlo {
@@ -125,6 +126,8 @@ protected:
     return r;
   }
 
+  // A French desktop, unless a test says otherwise.
+  tavlotest::Langue langue{nullptr, nullptr, "fr_FR.UTF-8"};
   SystemeEssai s;
   Fen f = 0;
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "drawing/porteur.h"
+#include "settings/messages.h"
 #include "settings/textesstockes.h"
 #include "text/chaine.h"
 #include "textes/pages.h"
@@ -120,6 +121,28 @@ TEST(TextesPages, FrancaisEnHautAnglaisEnBas) {
     EXPECT_GE(bas, 8) << n;
     EXPECT_TRUE(accent) << n;  // French, in Windows-1252, with its accents
   }
+}
+
+// The last page tells this build's version and date, in each language's
+// way of writing a date, and no page shows a made-up web address or a
+// placeholder left unreplaced.
+TEST(TextesPages, LaVersionEtLaDateSontCellesDuProgramme) {
+  Chaine v, d;
+  const std::string version = texteversion(v).texte(), date = textedate(d).texte();
+  ASSERT_EQ(date.size(), 10u);
+  const std::string jour = date.substr(8, 2) + "/" + date.substr(5, 2) + "/" + date.substr(0, 4);
+  std::string page9;
+  for (std::int16_t n = 1; n <= 9; ++n)
+    for (const LignePage& l : lignespage(n)) {
+      if (l.genre != LignePage::Genre::texte) continue;
+      EXPECT_EQ(l.texte.find('@'), std::string::npos) << n << ": " << l.texte;
+      EXPECT_EQ(l.texte.find("example"), std::string::npos) << n << ": " << l.texte;
+      EXPECT_EQ(l.texte.find("http"), std::string::npos) << n << ": " << l.texte;
+      if (n == 9) page9 += l.texte + "\n";
+    }
+  EXPECT_NE(page9.find("version " + version + ", compil\xE9" "e le " + jour + "."), std::string::npos) << page9;
+  EXPECT_NE(page9.find("version " + version + ", built on " + date + "."), std::string::npos) << page9;
+  EXPECT_NE(page9.find("V. " + version + " \xB7 " + date), std::string::npos) << page9;
 }
 
 // No text runs out of its frame (right of x = 428 px, inside by 4 px) or,

@@ -2,14 +2,17 @@
 // nine pictures drawn again and read back by the game's reader.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "drawing/bmp.h"
 #include "encodage.h"
 #include "images/pages.h"
 #include "planche.h"
+#include "settings/chargement.h"
 
 namespace tavlo::planches {
 namespace {
@@ -124,6 +127,34 @@ TEST(Planches, LesCadresRestentEntiers) {
       }
     EXPECT_EQ(autres, 0) << "page " << n;
   }
+}
+
+// A picture may show a catalogue grid's givens, which the player sees on
+// loading it, but no value of its solution: grids played on are the
+// pictures' own or outside the catalogue.
+TEST(Planches, AucuneImageNeDevoileUneGrilleDuCatalogue) {
+  std::vector<std::string> catalogue;
+  for (std::int16_t n = 1; n <= chargement().nbgrilles; ++n) {
+    Chaine id;
+    entreecatalogue(n, id);
+    catalogue.emplace_back(id.texte());
+  }
+  ASSERT_EQ(catalogue.size(), 5u);
+  ASSERT_EQ(catalogue[0], "1251-1");
+  int jouees = 0;
+  for (int n = 1; n <= NBPLANCHES; ++n) {
+    SCOPED_TRACE(n);
+    oubliegrilles();
+    dessine(n);
+    for (const GrilleDessinee& g : grillesdessinees()) {
+      if (!g.joue) continue;
+      ++jouees;
+      const bool ducatalogue =
+          g.id != nullptr && std::find(catalogue.begin(), catalogue.end(), g.id) != catalogue.end();
+      EXPECT_FALSE(ducatalogue) << g.id;
+    }
+  }
+  EXPECT_GE(jouees, 3);  // pages 1, 2 and 6 at least show values
 }
 
 }  // namespace

@@ -85,8 +85,11 @@ void charge(const Vue& v, Grille& g) {
   if (v.niveau != 0) g.fixeniveau(v.niveau);
 }
 
+std::vector<GrilleDessinee> dessinees;
+
 // The canvas of the game window: 96 dpi.
 void prepare(const Vue& v, AffichageGrille& a, Canevas& c) {
+  dessinees.push_back({v.id, static_cast<bool>(v.joue)});
   charge(v, a.grille);
   changetaille(a, v.tca);
   appliquestyle(a, AffichageGrille::STYLE);
@@ -101,6 +104,9 @@ void prepare(const Vue& v, AffichageGrille& a, Canevas& c) {
 }
 
 }  // namespace
+
+const std::vector<GrilleDessinee>& grillesdessinees() { return dessinees; }
+void oubliegrilles() { dessinees.clear(); }
 
 Rendu rend(const Vue& v) {
   Grille g;

@@ -74,6 +74,16 @@ struct Vue {
   Fleches fleches;               // pan arrows, client pixels
 };
 
+// Every grid drawn since the last call to oubliegrilles, in order: its
+// identifier (null for definition lines) and whether anything was played on
+// it (joue). For tests: a catalogue grid must show its givens only.
+struct GrilleDessinee {
+  const char* id;
+  bool joue;
+};
+const std::vector<GrilleDessinee>& grillesdessinees();
+void oubliegrilles();
+
 // A grid painted into a window of its own.
 struct Rendu {
   ContexteSuivi fenetre;

@@ -12,6 +12,7 @@
 #include "planche.h"
 #include "rendering/passes.h"
 #include "rendering/surcouches.h"
+#include "settings/messages.h"
 
 namespace tavlo::planches {
 
@@ -23,6 +24,24 @@ namespace {
 const std::vector<const char*> DEUXGROUPES = {"X",        "XA",       "AWTJ%120",
                                               "CVRJ%120", "DWSJ%120", "EWUJ%120"};
 constexpr std::int16_t SOLUTION[11] = {0, 1, 2, 5, 6, 4, 3, 4, 5, 6, 3};
+
+// A grid of the pictures' own, in no catalogue, so that the pages can show
+// values without giving away a grid the player opens (tavlo-generateur
+// --graine 3 --forme bloc --groupes 12 --serre 3 --saut 0 --lignes 5
+// --essais 100); shown at level 2.
+const std::vector<const char*> PROPRE = {
+    "XCD",       "XC2",       "XDE",        "XB",        "XEF",       "XF",        "AVQJ%120",
+    "C2VPJ%120", "C2DVTJ%120", "CDWUJ%120", "DVRJ%120",  "DE2VUJ%120", "EVSJ%120", "E3WTJ%120",
+    "C2WSJ%100", "C2DWQJ%100", "D2WPJ%95",  "D2EVPJ%95", "DEWTJ%95",  "WSJ%90",    "VPJ%90",
+    "E2VRJ%90",  "DWQJ%85",    "D2VUJ%85",  "DE2WSJ%85", "BWPJ%80",   "E2FWUJ%80", "FVRJ%80",
+    "AWRJ%75",   "CDVSJ%75",   "DEVQJ%75",  "FWTJ%75"};
+
+Vue propre() {
+  Vue v;
+  v.definition = PROPRE;
+  v.niveau = 2;
+  return v;
+}
 
 // One up triangle alone, and one complete group alone with its six values.
 const std::vector<const char*> UNECASE = {":AB"};
@@ -55,20 +74,6 @@ std::int16_t casecentrale(Grille& g) {
 // Marker k of the grid on the lattice point nearest (x, y), grid pixels.
 void jalon(AffichageGrille& a, int x, int y, Couleur couleur) {
   dessinejalon(a, a.grille.sommeten(x, y), couleur);
-}
-
-// A red circle crossed out.
-void interdit(Contexte& c, Point centre, std::int32_t r) {
-  Porteur& s = porteurstylo();
-  s.adopte(creestylo(4, ROUGE));
-  s.selectionne(&c);
-  Porteur& b = porteurbrosse();
-  b.adopte(objetstock(Stock::brossevide));
-  b.selectionne(&c);
-  c.ellipse(centre.x - r, centre.y - r, centre.x + r, centre.y + r);
-  const auto d = static_cast<std::int32_t>(r * 0.7);
-  c.deplace(centre.x - d, centre.y + d);
-  c.ligne(centre.x + d, centre.y - d);
 }
 
 // A mouse seen from above, its right button pressed (red) when droit.
@@ -106,7 +111,7 @@ void bulle(Contexte& c, Point o, const char* t) {
 
 void page1(Planche& p) {
   // A solved grid: one cell and the twelve it touches.
-  Vue v{"1251-1"};
+  Vue v = propre();
   v.tca = 60;
   v.joue = [](Grille& g) { remplit(g); };
   v.dessous = [](AffichageGrille& a, Canevas& c) {
@@ -119,7 +124,8 @@ void page1(Planche& p) {
 }
 
 void page2(Planche& p) {
-  Vue v{"1443-22"};
+  // A built-in grid outside the catalogue, with a hole in its middle.
+  Vue v{"1251-2"};
   v.joue = [](Grille& g) { remplit(g, [](std::int16_t i) { return i % 3 == 0; }); };
   v.dessus = [](AffichageGrille& a, Canevas&) {
     Grille& g = a.grille;
@@ -188,7 +194,8 @@ void page3(Planche& p) {
 void scene(Planche& p, std::int32_t y, const std::function<void(Grille&)>& avant,
            const std::function<void(Grille&)>& apres,
            const std::function<void(Contexte&, Point)>& sur,
-           const std::function<void(Contexte&, Point)>& surapres, std::int16_t rouge = 0) {
+           const std::function<void(Contexte&, Point)>& surapres, std::int16_t rouge = 0,
+           const std::function<void(AffichageGrille&, Canevas&)>& dessusapres = {}) {
   Vue v;
   v.definition = DEUXGROUPES;
   v.joue = avant;
@@ -196,6 +203,7 @@ void scene(Planche& p, std::int32_t y, const std::function<void(Grille&)>& avant
   v.joue = apres;
   if (rouge != 0)
     v.dessous = [rouge](AffichageGrille& g, Canevas& c) { teinte(g, c, rouge, ROUGEPALE); };
+  v.dessus = dessusapres;
   const Point b = grille(p, v, {266, y});
   flechetrait(p.contexte(), {212, y + 62}, {260, y + 62}, NOIR, 3);
   if (sur) sur(p.contexte(), a);
@@ -216,10 +224,11 @@ void page4(Planche& p) {
         valeurs(g, {{1, 1}});
       },
       [&](Contexte& c, Point o) { pointeur(c, 1, en(o, 1), 1); }, {});
-  // 6 refused in cell 10: cell 9, touching it by a corner, holds 6.
+  // 6 refused in cell 10: cell 9, touching it by a corner, holds 6. After,
+  // the game's own red mark of a refusal.
   scene(
-      p, 175, {}, {}, [&](Contexte& c, Point o) { pointeur(c, 6, en(o, 10), 1); },
-      [&](Contexte& c, Point o) { interdit(c, en(o, 10), 14); }, 9);
+      p, 175, {}, {}, [&](Contexte& c, Point o) { pointeur(c, 6, en(o, 10), 1); }, {}, 9,
+      [](AffichageGrille& a, Canevas& c) { dessinerefus(a, c, 10, 6); });
   // Erasing the player's 2, clicked off its digit.
   const auto gomme = [&](Point o) { return Point{en(o, 2).x + 9, en(o, 2).y + 6}; };
   scene(
@@ -281,7 +290,7 @@ void page6(Planche& p) {
   bouton(c, {150, 140, 210, 200}, "F", 3);
   bouton(c, {150, 230, 210, 290}, "S", 3);
 
-  Vue v{"1251-1"};
+  Vue v = propre();
   v.joue = [](Grille& g) { remplit(g, [](std::int16_t i) { return i % 4 == 1; }); };
   grille(p, v, {192, 300});
 }
@@ -344,14 +353,14 @@ void page8(Planche& p) {
   grille(p, v, {10, 80});
 
   // The three markers: the oldest orange, then green, the latest red.
-  Vue j{"1251-1"};
+  Vue j = propre();
   j.dessus = [](AffichageGrille& a, Canevas&) {
     Grille& g = a.grille;
     jalon(a, g.xdegroupe(2), g.ydegroupe(2), ORANGE);
     jalon(a, g.xdegroupe(7), g.ydegroupe(7), VERT);
     jalon(a, g.xdegroupe(11), g.ydegroupe(11), ROUGE);
   };
-  grille(p, j, {90, 360});
+  grille(p, j, {110, 332});
 }
 
 void page9(Planche& p) {
@@ -366,8 +375,9 @@ void page9(Planche& p) {
   rectangle(c, t, 0xFF9999, NOIR, 1);
   texte(c, (t.gauche + t.droite) / 2, t.haut + 22, "TAVLO 117", 30, 600, NOIR, true,
         "Times New Roman", true);
-  texte(c, (t.gauche + t.droite) / 2, t.haut + 60, "tavlo.example.org", 22, 600, NOIR, true,
-        "Times New Roman", true);
+  Chaine version;
+  texte(c, (t.gauche + t.droite) / 2, t.haut + 62, ligneversion(version).texte(), 20, 600, NOIR,
+        true, "Times New Roman", true);
   // The page buttons.
   bouton(c, {150, 190, 210, 250}, "<", 2);
   bouton(c, {230, 190, 290, 250}, ">", 2);

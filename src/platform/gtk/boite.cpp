@@ -4,6 +4,7 @@
 // getting clicks, timer ticks and paints while it is open, as with an
 // owner-less system-modal box, and the game refuses what it must.
 #include <cstring>
+#include <vector>
 
 #include "platform/gtk/internal/etat.h"
 #include "text/cp1252.h"
@@ -33,26 +34,28 @@ std::int32_t SystemeGtk::boite(const char* texte, const char* titre, std::uint32
   const std::string legende = titre ? versutf8(titre, static_cast<int>(std::strlen(titre))) : std::string();
   const Sorte g = genrede(style);
   const std::uint32_t boutons = boutonsde(style);
-  GtkButtonsType jeu = GTK_BUTTONS_OK;
+  // The buttons in the game's language, not the desktop's, in GTK's order
+  // (the affirmative one last), with their mnemonics.
+  const bool en = e_->anglaisboites;
+  struct Bouton {
+    const char* texte;
+    std::int32_t reponse;
+  };
+  std::vector<Bouton> jeu{{"_OK", REPONSE_OK}};
   std::int32_t premier = REPONSE_OK, second = REPONSE_OK, echap = REPONSE_OK;
   if (boutons == BOITE_OUINON) {
-    jeu = GTK_BUTTONS_YES_NO;
+    jeu = {{en ? "_No" : "_Non", REPONSE_NON}, {en ? "_Yes" : "_Oui", REPONSE_OUI}};
     premier = REPONSE_OUI, second = REPONSE_NON, echap = REPONSE_NON;
   } else if (boutons == BOITE_OKANNULER) {
-    jeu = GTK_BUTTONS_OK_CANCEL;
+    jeu = {{en ? "_Cancel" : "_Annuler", REPONSE_ANNULER}, {"_OK", REPONSE_OK}};
     premier = REPONSE_OK, second = REPONSE_ANNULER, echap = REPONSE_ANNULER;
   }
-  auto reponsegtk = [](std::int32_t r) {
-    switch (r) {
-      case REPONSE_OUI: return GTK_RESPONSE_YES;
-      case REPONSE_NON: return GTK_RESPONSE_NO;
-      case REPONSE_ANNULER: return GTK_RESPONSE_CANCEL;
-      default: return GTK_RESPONSE_OK;
-    }
-  };
 
   internal::WidgetPtr dialogue(
-      gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, g.type, jeu, "%s", message.c_str()));
+      gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, g.type, GTK_BUTTONS_NONE, "%s", message.c_str()));
+  // The game's answers are the responses: positive numbers, which GTK
+  // leaves to the caller.
+  for (const Bouton& b : jeu) gtk_dialog_add_button(GTK_DIALOG(dialogue.get()), b.texte, b.reponse);
   GtkWindow* fen = GTK_WINDOW(dialogue.get());
   gtk_window_set_title(fen, legende.c_str());
   gtk_window_set_position(fen, GTK_WIN_POS_CENTER);
@@ -65,20 +68,17 @@ std::int32_t SystemeGtk::boite(const char* texte, const char* titre, std::uint32
     gtk_message_dialog_set_image(GTK_MESSAGE_DIALOG(dialogue.get()), image);
     G_GNUC_END_IGNORE_DEPRECATIONS
   }
-  if (boutons == BOITE_OUINON || boutons == BOITE_OKANNULER)
-    gtk_dialog_set_default_response(GTK_DIALOG(dialogue.get()), reponsegtk(defautdeux(style) ? second : premier));
+  gtk_dialog_set_default_response(GTK_DIALOG(dialogue.get()), defautdeux(style) ? second : premier);
   {
     internal::ObjetG<GtkWindowGroup> groupe(gtk_window_group_new());
     gtk_window_group_add_window(groupe.get(), fen);
   }  // the dialog holds the group now
   const gint r = gtk_dialog_run(GTK_DIALOG(dialogue.get()));
-  switch (r) {
-    case GTK_RESPONSE_YES: return REPONSE_OUI;
-    case GTK_RESPONSE_NO: return REPONSE_NON;
-    case GTK_RESPONSE_CANCEL: return REPONSE_ANNULER;
-    case GTK_RESPONSE_OK: return REPONSE_OK;
-    default: return echap;  // Escape, or closed by the window manager
-  }
+  for (const Bouton& b : jeu)
+    if (r == b.reponse) return r;
+  return echap;  // Escape, or closed by the window manager
 }
+
+void SystemeGtk::langueboites(bool anglais) { e_->anglaisboites = anglais; }
 
 }  // namespace tavlo

@@ -12,6 +12,7 @@ namespace {
 constexpr std::uint32_t XK_Tab = 0xFF09, XK_ISO_Left_Tab = 0xFE20;
 constexpr std::uint32_t XK_0 = 0x30, XK_9 = 0x39;
 constexpr std::uint32_t XK_KP_0 = 0xFFB0, XK_KP_9 = 0xFFB9;
+constexpr std::uint32_t XK_a = 0x61, XK_z = 0x7A, XK_A = 0x41, XK_Z = 0x5A;
 
 // The keypad's keys with NumLock off, in digit order 0..9: Insert, End,
 // Down, Next, Left, Begin, Right, Home, Up, Prior.
@@ -30,12 +31,40 @@ std::int32_t codede(std::uint32_t symbole) {
   return 0;
 }
 
+std::int32_t codemessage(std::uint32_t symbole) {
+  struct Paire {
+    std::uint32_t symbole;
+    std::int32_t code;
+  };
+  // The keypad's Delete (NumLock off) is Delete too; its arrows are digits.
+  static constexpr Paire paires[] = {
+      {0xFF51, TOUCHE_GAUCHE},   {0xFF52, TOUCHE_HAUT},     {0xFF53, TOUCHE_DROITE},
+      {0xFF54, TOUCHE_BAS},      {0xFF55, TOUCHE_PAGEPREC}, {0xFF56, TOUCHE_PAGESUIV},
+      {0xFF1B, TOUCHE_ECHAP},    {0xFF08, TOUCHE_RETOUR},   {0xFFFF, TOUCHE_SUPPR},
+      {0xFF9F, TOUCHE_SUPPR},    {0xFFBE, TOUCHE_F1}};
+  for (const Paire& p : paires)
+    if (p.symbole == symbole) return p.code;
+  if (symbole >= XK_a && symbole <= XK_z) return static_cast<std::int32_t>(symbole - XK_a + XK_A);
+  if (symbole >= XK_A && symbole <= XK_Z) return static_cast<std::int32_t>(symbole);
+  return 0;
+}
+
+bool serepete(std::int32_t code) {
+  return (code >= TOUCHE_GAUCHE && code <= TOUCHE_BAS) || code == TOUCHE_PAGEPREC ||
+         code == TOUCHE_PAGESUIV;
+}
+
+bool Clavier::premierappui(std::uint16_t materiel) const {
+  return materiel >= nbmateriels || !tenu_[materiel];
+}
+
 void Clavier::chiffre(std::uint16_t materiel, std::int32_t code) {
   if (materiel < nbmateriels && code >= TOUCHE_0 && code <= TOUCHE_0 + 9)
     chiffres_[materiel] = static_cast<std::uint8_t>(code);
 }
 
 std::int32_t Clavier::appui(std::uint32_t symbole, std::uint16_t materiel) {
+  if (materiel < nbmateriels) tenu_[materiel] = true;
   std::int32_t code = codede(symbole);
   if (code == 0 && materiel < nbmateriels) code = chiffres_[materiel];
   if (code == 0) return 0;
@@ -52,6 +81,7 @@ std::int32_t Clavier::relache(std::uint16_t materiel) {
   if (materiel >= nbmateriels) return 0;
   const std::int32_t code = enfonce_[materiel];
   enfonce_[materiel] = 0;
+  tenu_[materiel] = false;
   if (code != 0) bas_[code] = false;
   return code;
 }
@@ -66,6 +96,7 @@ bool Clavier::interroge(std::int32_t code) {
 void Clavier::perdfocus() {
   bas_.fill(false);
   enfonce_.fill(0);
+  tenu_.fill(false);
 }
 
 }  // namespace tavlo::internal

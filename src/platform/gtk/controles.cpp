@@ -39,23 +39,6 @@ constexpr double emmesure = 16.0 * 2048 / 2288;
 
 std::string utf8(const char* s) { return s ? versutf8(s, static_cast<int>(std::strlen(s))) : std::string(); }
 
-gboolean surmouvementbouton(GtkWidget* bouton, GdkEventMotion* ev, gpointer id) {
-  // The pointer over a button is still over the window: the game is told
-  // where, in its client pixels, but no client mouse move.
-  SystemeGtk::Etat* e = etatgtk();
-  internal::Controle* c = e ? e->controle(static_cast<Fen>(GPOINTER_TO_INT(id))) : nullptr;
-  internal::Fenetre* w = c ? e->fenetre(c->parent) : nullptr;
-  if (!w) return FALSE;
-  GtkAllocation a;
-  gtk_widget_get_allocation(bouton, &a);
-  Message m;
-  m.msg = Msg::curseur;
-  m.x = a.x + static_cast<int>(ev->x) - w->bx;
-  m.y = a.y + static_cast<int>(ev->y) - w->by;
-  e->envoie(w->id, m);
-  return FALSE;
-}
-
 void surclic(GtkButton*, gpointer id) {
   SystemeGtk::Etat* e = etatgtk();
   if (const internal::Controle* c = e ? e->controle(static_cast<Fen>(GPOINTER_TO_INT(id))) : nullptr)
@@ -105,9 +88,7 @@ Fen SystemeGtk::creecontrole(Fen parent, GenreControle g, std::int16_t id, const
     gtk_widget_show(etiquette);
     gtk_widget_set_can_focus(k->widget, FALSE);
     gtk_widget_set_focus_on_click(k->widget, FALSE);
-    gtk_widget_add_events(k->widget, GDK_POINTER_MOTION_MASK);
     g_signal_connect(k->widget, "clicked", G_CALLBACK(surclic), GINT_TO_POINTER(f));
-    g_signal_connect(k->widget, "motion-notify-event", G_CALLBACK(surmouvementbouton), GINT_TO_POINTER(f));
   } else {
     k->widget = faitetiquette(utf8(texte), g == GenreControle::bulle);
   }

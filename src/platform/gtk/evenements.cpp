@@ -53,7 +53,7 @@ gboolean surappui(GtkWidget*, GdkEventButton* ev, gpointer id) {
   const int x = pixel(ev->x), y = pixel(ev->y);
   if (w->genre == GenreFenetre::principale && y < w->by) {
     if (ev->button == GDK_BUTTON_PRIMARY) {
-      w->glisse = true;
+      w->deplacements.glisse(true);
       gtk_window_begin_move_drag(GTK_WINDOW(w->fenetre.get()), static_cast<gint>(ev->button),
                                  static_cast<gint>(ev->x_root), static_cast<gint>(ev->y_root), ev->time);
     } else if (ev->button == GDK_BUTTON_SECONDARY) {
@@ -92,32 +92,48 @@ gboolean surrelache(GtkWidget*, GdkEventButton* ev, gpointer id) {
 gboolean surmouvement(GtkWidget*, GdkEventMotion* ev, gpointer id) {
   Fenetre* w = trouve(id);
   if (!w) return TRUE;
-  if (!(ev->state & GDK_BUTTON1_MASK)) w->glisse = false;  // the move the player made is over
+  if (!(ev->state & GDK_BUTTON1_MASK)) w->deplacements.glisse(false);  // the drag is over
   const Fen f = w->id;
   const int cx = pixel(ev->x) - w->bx, cy = pixel(ev->y) - w->by;
   const Dimension c = w->client();
-  const bool dedans = cx >= 0 && cy >= 0 && cx < c.cx && cy < c.cy;
-  envoiesouris(f, Msg::curseur, cx, cy);
-  if (dedans) envoiesouris(f, Msg::mouvement, cx, cy);
+  // Msg::curseur came first, from surevenement.
+  if (cx >= 0 && cy >= 0 && cx < c.cx && cy < c.cy) envoiesouris(f, Msg::mouvement, cx, cy);
   return TRUE;
 }
 
 gboolean surentree(GtkWidget*, GdkEventCrossing* ev, gpointer id) {
-  if (Fenetre* w = trouve(id); w && !(ev->state & GDK_BUTTON1_MASK)) w->glisse = false;
+  if (Fenetre* w = trouve(id); w && !(ev->state & GDK_BUTTON1_MASK)) w->deplacements.glisse(false);
+  return FALSE;
+}
+
+gboolean sursortie(GtkWidget* fenetre, GdkEventCrossing* ev, gpointer id) {
+  // The pointer leaves the window itself, not for one of its parts (the
+  // drawing area's and the buttons' crossings come here too).
+  if (ev->window != gtk_widget_get_window(fenetre) || ev->detail == GDK_NOTIFY_INFERIOR) return FALSE;
+  if (trouve(id)) etatgtk()->envoie(idde(id), {Msg::sortie});
   return FALSE;
 }
 
 gboolean surconfiguration(GtkWidget*, GdkEventConfigure* ev, gpointer id) {
   Fenetre* w = trouve(id);
   if (!w || w->genre != GenreFenetre::principale) return FALSE;
-  if (ev->x == w->cadre.x && ev->y == w->cadre.y) return FALSE;
-  if (w->glisse) {
-    w->cadre.x = ev->x;
-    w->cadre.y = ev->y;
-    etatgtk()->envoie(w->id, {Msg::deplacement});
-  } else if (w->replacements > 0) {
-    --w->replacements;
-    gtk_window_move(GTK_WINDOW(w->fenetre.get()), w->cadre.x, w->cadre.y);
+  const bool ailleurs = ev->x != w->cadre.x || ev->y != w->cadre.y;
+  switch (w->deplacements.configure({ev->x, ev->y, ev->width, ev->height}, maintenant())) {
+    case Deplacements::Issue::remets:
+      // The window manager's correction of a placement: undone.
+      gtk_window_move(GTK_WINDOW(w->fenetre.get()), w->cadre.x, w->cadre.y);
+      break;
+    case Deplacements::Issue::joueur:
+      if (!ailleurs) break;
+      w->cadre.x = ev->x;
+      w->cadre.y = ev->y;
+      etatgtk()->envoie(w->id, {Msg::deplacement});
+      break;
+    case Deplacements::Issue::rien:
+      // Where it is, the window manager insisting: not the player's move.
+      w->cadre.x = ev->x;
+      w->cadre.y = ev->y;
+      break;
   }
   return FALSE;
 }
@@ -142,11 +158,21 @@ gboolean surtouche(GtkWidget*, GdkEventKey* ev, gpointer id) {
   SystemeGtk::Etat* e = etatgtk();
   if (!e || !e->fenetre(idde(id))) return FALSE;
   e->prepareclavier();
-  std::int32_t code = 0;
-  if (ev->type == GDK_KEY_PRESS) code = e->clavier.appui(ev->keyval, ev->hardware_keycode);
-  else code = e->clavier.relache(ev->hardware_keycode);
+  if (ev->type != GDK_KEY_PRESS) return e->clavier.relache(ev->hardware_keycode) == TOUCHE_TAB;
+  const bool premier = e->clavier.premierappui(ev->hardware_keycode);
+  std::int32_t code = e->clavier.appui(ev->keyval, ev->hardware_keycode);
+  if (code == 0) code = internal::codemessage(ev->keyval);
+  if (code == 0 || ev->is_modifier) return FALSE;
+  // The key state above is set first: the poll at the end of the message
+  // sees the digit.
+  if (premier || internal::serepete(code)) {
+    Message m{Msg::touche, code};
+    if (ev->state & GDK_SHIFT_MASK) m.modificateurs |= MOD_MAJ;
+    if (ev->state & GDK_CONTROL_MASK) m.modificateurs |= MOD_CTRL;
+    e->envoie(idde(id), m);
+  }
   // Tab is the game's key: it never moves the focus between buttons.
-  return code == TOUCHE_TAB;
+  return TRUE;
 }
 
 gboolean surfocus(GtkWidget*, GdkEventFocus* ev, gpointer id) {
@@ -180,6 +206,29 @@ gboolean sursecours(gpointer) {
 
 }  // namespace
 
+// Every move of the pointer over a main window, whatever part of it is
+// under the pointer, as Msg::curseur: GTK hands a disabled button's events
+// to no one, and a jump of the pointer onto a button may bring it no
+// motion, while the tooltip is to name the control under the pointer,
+// enabled or not. Seen here before GTK hands the event out.
+void surevenement(GdkEvent* ev, gpointer) {
+  SystemeGtk::Etat* e = etatgtk();
+  if (e && (ev->type == GDK_MOTION_NOTIFY || ev->type == GDK_ENTER_NOTIFY) && ev->any.window) {
+    GdkWindow* g = ev->any.window;
+    GdkWindow* haut = gdk_window_get_toplevel(g);
+    Fenetre* w = nullptr;
+    for (const auto& [f, v] : e->fenetres)
+      if (v->genre == GenreFenetre::principale && gtk_widget_get_window(v->fenetre.get()) == haut) w = v.get();
+    if (w) {
+      double x = ev->type == GDK_MOTION_NOTIFY ? ev->motion.x : ev->crossing.x;
+      double y = ev->type == GDK_MOTION_NOTIFY ? ev->motion.y : ev->crossing.y;
+      for (; g && g != haut; g = gdk_window_get_parent(g)) gdk_window_coords_to_parent(g, x, y, &x, &y);
+      envoiesouris(w->id, Msg::curseur, pixel(x) - w->bx, pixel(y) - w->by);
+    }
+  }
+  gtk_main_do_event(ev);
+}
+
 void relie(Fenetre& w) {
   const gpointer id = donnee(w.id);
   GtkWidget* fenetre = w.fenetre.get();
@@ -189,6 +238,7 @@ void relie(Fenetre& w) {
   g_signal_connect(w.dessin, "motion-notify-event", G_CALLBACK(surmouvement), id);
   g_signal_connect(w.dessin, "enter-notify-event", G_CALLBACK(surentree), id);
   g_signal_connect(fenetre, "configure-event", G_CALLBACK(surconfiguration), id);
+  g_signal_connect(fenetre, "leave-notify-event", G_CALLBACK(sursortie), id);
   g_signal_connect(fenetre, "window-state-event", G_CALLBACK(suretat), id);
   g_signal_connect(fenetre, "delete-event", G_CALLBACK(surfermeture), id);
   g_signal_connect(fenetre, "key-press-event", G_CALLBACK(surtouche), id);

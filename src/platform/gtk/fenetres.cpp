@@ -38,6 +38,8 @@ void carte(SystemeGtk::Etat& e, Fenetre& w) {
   const bool mappee = w.visible && !(w.contourdonne && w.contour.estvide());
   if (mappee == gtk_widget_get_visible(w.fenetre.get())) return;
   if (mappee) {
+    // Placed by the window manager as it maps it: its answer is awaited.
+    w.deplacements.demande(w.cadre, internal::maintenant());
     gtk_widget_show(w.fenetre.get());
     e.appliquecurseur(w);
   } else {
@@ -79,6 +81,7 @@ Fen SystemeGtk::creefenetre(GenreFenetre g, const char* titre, const Cadre& c, P
   w->fenetre.reset(gtk_window_new(g == GenreFenetre::principale ? GTK_WINDOW_TOPLEVEL : GTK_WINDOW_POPUP));
   gtk_window_set_title(fen(*w), utf8(titre).c_str());
   gtk_window_set_decorated(fen(*w), FALSE);
+  gtk_widget_add_events(w->fenetre.get(), GDK_LEAVE_NOTIFY_MASK);
   // The window's size is its content's: the program sizes it, never the player.
   gtk_window_set_resizable(fen(*w), FALSE);
   w->fixe = gtk_fixed_new();
@@ -128,7 +131,6 @@ void SystemeGtk::place(Fen f, const Cadre& c, bool montre) {
   const bool taille = n.largeur != w->cadre.largeur || n.hauteur != w->cadre.hauteur;
   const bool bouge = n.x != w->cadre.x || n.y != w->cadre.y;
   w->cadre = n;
-  w->glisse = false;
   if (taille) {
     gtk_widget_set_size_request(w->dessin, n.largeur, n.hauteur);
     if (w->contourdonne) e_->appliquecontour(*w);
@@ -137,8 +139,9 @@ void SystemeGtk::place(Fen f, const Cadre& c, bool montre) {
   if (taille || bouge) {
     gtk_window_move(fen(*w), n.x, n.y);
     // The window manager may move a window it finds too wide for the
-    // screen once it has its new size; it is put back where asked, once.
-    w->replacements = 1;
+    // screen once it has its new size; that is its doing, not the
+    // player's, and the window goes back where it was put.
+    w->deplacements.demande(n, internal::maintenant());
   }
   if (montre) affiche(*e_, *w, true);
   else cache(*e_, *w);
@@ -219,6 +222,30 @@ void SystemeGtk::invalide(Fen f) {
   if (!w) return;
   w->asalir = true;
   e_->demandepeinture(*w);
+}
+
+void SystemeGtk::peintmaintenant(Fen f) {
+  Fenetre* w = e_->fenetre(f);
+  if (!w || w->iconique) return;
+  if (w->asalir || !w->image) {
+    e_->peint(f, false);
+    if (!(w = e_->fenetre(f)) || !w->image) return;
+  }
+  if (!w->visible || !gtk_widget_get_mapped(w->fenetre.get())) return;
+  GdkWindow* g = gtk_widget_get_window(w->fenetre.get());
+  if (!g) return;
+  // Drawn now, as the draw handler would, outside GTK's frame: no loop runs
+  // before the game is done with what it is busy with.
+  const cairo_rectangle_int_t tout{0, 0, w->cadre.largeur, w->cadre.hauteur};
+  cairo_region_t* zone = cairo_region_create_rectangle(&tout);
+  GdkDrawingContext* dc = gdk_window_begin_draw_frame(g, zone);
+  cairo_t* cr = gdk_drawing_context_get_cairo_context(dc);
+  if (w->genre == GenreFenetre::principale) internal::dessinecadre(*w, cr);
+  cairo_set_source_surface(cr, w->image.get(), w->bx, w->by);
+  cairo_paint(cr);
+  gdk_window_end_draw_frame(g, dc);
+  cairo_region_destroy(zone);
+  gdk_display_flush(gdk_window_get_display(g));
 }
 
 void SystemeGtk::forme(Fen f, const Region* r) {

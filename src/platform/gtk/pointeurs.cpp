@@ -57,6 +57,10 @@ void SystemeGtk::pointeur(std::int16_t code, const FormePointeur* forme) {
   if (it->second.get() == e_->curseur) return;
   e_->curseur = it->second.get();
   for (auto& [f, w] : e_->fenetres) e_->appliquecurseur(*w);
+  // On the server at once: the game may be busy (a paint) or blocked (a
+  // beep) before the loop would send it, and the pointer it shows meanwhile
+  // (the wait pointer, the eraser) would never be seen.
+  if (GdkDisplay* d = gdk_display_get_default()) gdk_display_flush(d);
 }
 
 void SystemeGtk::liberepointeurs() {

@@ -60,6 +60,7 @@ bool SystemeGtk::ouvre(int* argc, char*** argv) {
 
 SystemeGtk::SystemeGtk() : e_(std::make_unique<Etat>()) {
   actif = e_.get();
+  gdk_event_handler_set(internal::surevenement, nullptr, nullptr);
   const char* annonce = std::getenv("TAVLO_ANNONCE_PEINTURE");
   e_->annonce = annonce && *annonce && *annonce != '0';
 }
@@ -73,6 +74,7 @@ SystemeGtk::~SystemeGtk() {
   auto fenetres = std::move(e_->fenetres);
   e_->fenetres.clear();
   fenetres.clear();
+  gdk_event_handler_set([](GdkEvent* ev, gpointer) { gtk_main_do_event(ev); }, nullptr, nullptr);
   actif = nullptr;
 }
 
@@ -172,6 +174,8 @@ bool SystemeGtk::touche(std::int32_t code) {
 
 void SystemeGtk::bip(std::int32_t frequence, std::int32_t millisecondes) {
   e_->finson.arrete();
+  // What the game asked of the screen so far shows while the tone blocks.
+  if (GdkDisplay* d = gdk_display_get_default()) gdk_display_flush(d);
   if (e_->son.joue(frequence, millisecondes) && e_->son.ouvert())
     e_->finson = internal::Source(g_timeout_add(fermetureson, surfinson, nullptr));
 }

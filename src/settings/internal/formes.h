@@ -24,14 +24,14 @@ struct Forme {
 // piece more. 10 is plain in French.
 inline constexpr Forme formes[] = {
     {2, "", " \n  ", " \n  "},
-    {3, "", "\n\n  \n", "\n\n\n\n"},
+    {3, "", "\n\n  \n\n", "\n\n\n\n\n"},
     {8, "", "", ""},
     {9, "", "", ""},
     {10, "", "", nullptr},
     {11, "", "", ""},
     {12, "", "", ""},
-    {13, "\n", "\n\n\n ", "\n\n\n  "},
-    {14, "", "\n", "\n\n"},
+    {13, "\n", "\n\n\n \n", "\n\n\n  \n"},
+    {14, "", "\n\n\n", "\n\n\n\n"},
     {15, "", "\n\n", "\n\n"},
 };
 

@@ -134,10 +134,11 @@ TEST_F(Fenetres, ClicksReachTheWindowOnlyInsideItsOutline) {
   const std::vector<std::string> lignes = p.recueille(500ms);
   EXPECT_EQ(lignes, (std::vector<std::string>{"gauchebas 250 140", "gauchehaut 250 140", "droitebas 200 120",
                                               "droitehaut 200 120"}));
-  // A hole in the outline belongs to the desktop.
+  // A hole in the outline belongs to the desktop: the pointer has left
+  // the window, and clicks there are not the window's.
   clic(ex(150), ey(250));
   clic(ex(325), ey(40));
-  EXPECT_TRUE(p.recueille(500ms).empty());
+  for (const std::string& l : p.recueille(500ms)) EXPECT_EQ(l, "sortie");
   quitte(p);
 }
 
@@ -218,6 +219,26 @@ TEST_F(Fenetres, KeysArePolledDownOrPressedSinceTheLastPoll) {
   // Tab never moves the keyboard to the button: Return and space press nothing.
   x("xdotool key Tab Tab Return space");
   for (const std::string& s : p.recueille(400ms)) EXPECT_EQ(s.rfind("commande", 0), std::string::npos) << s;
+  quitte(p);
+}
+
+TEST_F(Fenetres, KeysComeAsMessagesWithShiftAndCtrlArrowsRepeating) {
+  Programme p = essai();
+  x("xdotool windowactivate --sync " + id());
+  auto messages = [&](std::chrono::milliseconds d) {
+    std::vector<std::string> r;
+    for (const std::string& l : p.recueille(d))
+      if (l.rfind("message touche", 0) == 0) r.push_back(l.substr(15));
+    return r;
+  };
+  x("xdotool key Left 3 shift+3 ctrl+z ctrl+shift+z F1 Prior Next Escape BackSpace Delete KP_Delete KP_4");
+  EXPECT_EQ(messages(500ms), (std::vector<std::string>{"37 0", "51 0", "51 1", "90 2", "90 3", "112 0", "33 0",
+                                                       "34 0", "27 0", "8 0", "46 0", "46 0", "100 0"}));
+  // Held down, an arrow repeats and a digit does not.
+  x("xdotool keydown Right sleep 1 keyup Right keydown 4 sleep 1 keyup 4");
+  const std::vector<std::string> l = messages(400ms);
+  EXPECT_GE(std::count(l.begin(), l.end(), "39 0"), 3);
+  EXPECT_EQ(std::count(l.begin(), l.end(), "52 0"), 1);
   quitte(p);
 }
 

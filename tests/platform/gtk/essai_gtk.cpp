@@ -1,8 +1,9 @@
 // tavlo-essai-gtk: a small program on the GTK window system, for the tests
 // that drive it on a real X server as a person would. It opens one shaped
 // window (caption strip, a panel, a hexagon) with a button and a label,
-// writes the messages it receives as lines on standard output, polls the
-// game's keys every 40 ms, and takes orders from standard input:
+// writes the messages it receives as lines on standard output (a key as
+// "message touche CODE MODIFIERS"), polls the game's keys every 40 ms, and
+// takes orders from standard input:
 //
 //   boite STYLE TEXT    a message box; prints "reponse N"
 //   bip F MS            a beep; prints "bip F MS T" (T: the milliseconds it took)
@@ -83,6 +84,10 @@ public:
       case Msg::gauchehaut: ecris("gauchehaut " + xy(m)); break;
       case Msg::droitebas: ecris("droitebas " + xy(m)); break;
       case Msg::droitehaut: ecris("droitehaut " + xy(m)); break;
+      case Msg::touche:
+        ecris("message touche " + std::to_string(m.param) + " " + std::to_string(m.modificateurs));
+        break;
+      case Msg::sortie: ecris("sortie"); break;
       case Msg::deplacement: {
         const Rect r = s_.rectangle(f);
         ecris("deplacement " + std::to_string(r.gauche) + " " + std::to_string(r.haut));

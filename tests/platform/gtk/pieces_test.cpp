@@ -1,6 +1,6 @@
 // The parts of the GTK window system that need no display: window outlines
 // as shape rectangles, the tiles a paint changed, the beep's samples, the
-// polled keys, pointer masks.
+// polled keys, pointer masks, who moved the window.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/gtk/internal/clavier.h"
+#include "platform/gtk/internal/deplacements.h"
 #include "platform/gtk/internal/formes.h"
 #include "platform/gtk/internal/masques.h"
 #include "platform/internal/onde.h"
@@ -231,6 +232,42 @@ TEST(Clavier, DigitsByTheirKeysOnAnyLayoutAndTheKeypadWhateverNumLock) {
   EXPECT_FALSE(k.interroge(100));
 }
 
+TEST(Clavier, KeyMessagesForTheKeysThatAreNotPolled) {
+  struct Cas {
+    std::uint32_t symbole;
+    std::int32_t code;
+  };
+  for (const Cas c : {Cas{0xFF51, TOUCHE_GAUCHE}, Cas{0xFF52, TOUCHE_HAUT}, Cas{0xFF53, TOUCHE_DROITE},
+                      Cas{0xFF54, TOUCHE_BAS}, Cas{0xFF55, TOUCHE_PAGEPREC}, Cas{0xFF56, TOUCHE_PAGESUIV},
+                      Cas{0xFF1B, TOUCHE_ECHAP}, Cas{0xFF08, TOUCHE_RETOUR}, Cas{0xFFFF, TOUCHE_SUPPR},
+                      Cas{0xFF9F, TOUCHE_SUPPR},  // KP_Delete, NumLock off
+                      Cas{0xFFBE, TOUCHE_F1}, Cas{'z', 'Z'}, Cas{'Z', 'Z'}, Cas{'q', 'Q'},
+                      Cas{0xFF0D, 0}, Cas{0xFFBF, 0}, Cas{'3', 0},  // Return, F2, a polled digit
+                      Cas{0xE9, 0}}) {                               // e-acute
+    EXPECT_EQ(codemessage(c.symbole), c.code) << std::hex << c.symbole;
+  }
+  // Held down, only the arrows and the page keys come again.
+  for (std::int32_t k : std::vector<std::int32_t>{TOUCHE_GAUCHE, TOUCHE_BAS, TOUCHE_PAGEPREC, TOUCHE_PAGESUIV})
+    EXPECT_TRUE(serepete(k));
+  for (std::int32_t k : std::vector<std::int32_t>{TOUCHE_0 + 3, TOUCHE_PAVE0, TOUCHE_RETOUR, TOUCHE_SUPPR,
+                                                  TOUCHE_F1, TOUCHE_TAB, 'Z'})
+    EXPECT_FALSE(serepete(k));
+}
+
+TEST(Clavier, AnAutoRepeatIsNotAFirstPress) {
+  Clavier k;
+  EXPECT_TRUE(k.premierappui(40));
+  k.appui(0xFF51, 40);  // not polled, still held
+  EXPECT_FALSE(k.premierappui(40));
+  k.relache(40);
+  EXPECT_TRUE(k.premierappui(40));
+  k.appui('5', 14);
+  EXPECT_FALSE(k.premierappui(14));
+  k.perdfocus();
+  EXPECT_TRUE(k.premierappui(14));
+  EXPECT_TRUE(k.premierappui(9999));  // out of the table: never held
+}
+
 // ---- pointers ----------------------------------------------------------------
 
 TEST(Masques, BlackWhiteAndTransparentPixels) {
@@ -250,6 +287,61 @@ TEST(Masques, BlackWhiteAndTransparentPixels) {
   EXPECT_EQ(p[32 * 31 + 30], 0u);
   EXPECT_EQ(p[32 * 5], 0xFF000000u);
   EXPECT_EQ(pixelspointeur({nullptr, ou, 0, 0})[0], 0u);
+}
+
+
+TEST(Deplacements, ThePlayersMovesAreTheWindowManagersAnswersAreNot) {
+  using I = Deplacements::Issue;
+  // Each step: the program places the window at c (place), or the window
+  // manager reports it there, at time t (ms), with the issue expected.
+  struct Pas {
+    bool place;
+    Cadre c;
+    std::uint32_t t;
+    I issue;
+  };
+  struct Cas {
+    const char* nom;
+    std::vector<Pas> pas;
+  };
+  auto a = [](int x, int y, int l = 400, int h = 300) { return Cadre{x, y, l, h}; };
+  const Cas cas[] = {
+      {"a move with no placement pending is the player's (Alt+drag, a pager)",
+       {{false, a(200, 100), 10, I::joueur}, {false, a(220, 130), 20, I::joueur}}},
+      {"the placement arrives, then the player moves at once",
+       {{true, a(300, 80), 0, I::rien}, {false, a(300, 80), 5, I::rien}, {false, a(310, 90), 6, I::joueur}}},
+      {"moved first, sized next, then corrected: undone",
+       {{true, a(300, 80, 1500, 400), 0, I::rien}, {false, a(300, 80), 5, I::rien},
+        {false, a(0, 80, 1500, 400), 6, I::remets}, {false, a(300, 80, 1500, 400), 9, I::rien},
+        {false, a(320, 80, 1500, 400), 50, I::joueur}}},
+      {"the window manager insists: left there, never the player's",
+       {{true, a(300, 80), 0, I::rien}, {false, a(0, 80), 5, I::remets}, {false, a(0, 80), 9, I::remets},
+        {false, a(0, 80), 12, I::rien}, {false, a(40, 80), 20, I::joueur}}},
+      {"no answer within the delay: what comes later is the player's",
+       {{true, a(300, 80), 0, I::rien}, {false, a(0, 80), Deplacements::delai, I::joueur}}},
+      {"a new placement waits again",
+       {{true, a(300, 80), 0, I::rien}, {false, a(300, 80), 1, I::rien}, {true, a(500, 80), 2000, I::rien},
+        {false, a(0, 80), 2001, I::remets}}},
+      {"the clock wraps", {{true, a(300, 80), 0xFFFFFFF0u, I::rien}, {false, a(0, 80), 0x10, I::remets}}},
+  };
+  for (const Cas& c : cas) {
+    Deplacements d;
+    for (std::size_t k = 0; k < c.pas.size(); ++k) {
+      const Pas& p = c.pas[k];
+      if (p.place) d.demande(p.c, p.t);
+      else EXPECT_EQ(d.configure(p.c, p.t), p.issue) << c.nom << ", step " << k;
+    }
+  }
+  // A drag of the caption strip is the player's, even right after a placement.
+  Deplacements d;
+  d.demande(a(300, 80), 0);
+  d.glisse(true);
+  EXPECT_EQ(d.configure(a(330, 110), 5), I::joueur);
+  d.glisse(false);
+  EXPECT_EQ(d.configure(a(350, 110), 6), I::joueur);
+  d.demande(a(300, 80), 10);
+  EXPECT_FALSE(d.glisse());
+  EXPECT_EQ(d.configure(a(0, 80), 12), I::remets);
 }
 
 }  // namespace

@@ -19,6 +19,12 @@ namespace tavlo::internal {
 // The game's code for a key symbol, 0 for one it does not poll. The keypad
 // counts with NumLock on (KP_0..KP_9) and off (KP_Insert, KP_End, ...).
 std::int32_t codede(std::uint32_t symbole);
+// The game's code of a key message for a key symbol that is not polled: the
+// arrows, the page keys, Escape, Backspace, Delete, F1 and the letters
+// (either case gives the capital); 0 for any other.
+std::int32_t codemessage(std::uint32_t symbole);
+// Whether an auto-repeat of this key comes as a message again.
+bool serepete(std::int32_t code);
 
 class Clavier {
 public:
@@ -29,6 +35,9 @@ public:
   // A key went down or came up. Returns the game code concerned, 0 if none.
   std::int32_t appui(std::uint32_t symbole, std::uint16_t materiel);
   std::int32_t relache(std::uint16_t materiel);
+  // A press of this key that is not an auto-repeat (it was up). Call it
+  // before appui(); relache() and perdfocus() put the key up again.
+  bool premierappui(std::uint16_t materiel) const;
   // Down, or pressed since the last poll; the poll forgets the press.
   bool interroge(std::int32_t code);
   // The window lost the keyboard: no key is down any more.
@@ -39,6 +48,7 @@ private:
   static constexpr int nbmateriels = 256;
   std::array<std::uint8_t, nbmateriels> chiffres_{};  // hardware code -> digit code
   std::array<std::uint8_t, nbmateriels> enfonce_{};   // hardware code -> code held down by it
+  std::array<bool, nbmateriels> tenu_{};              // hardware code held down
   std::array<bool, nbcodes> bas_{};
   std::array<bool, nbcodes> presse_{};
 };

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/gtk/internal/clavier.h"
+#include "platform/gtk/internal/deplacements.h"
 #include "platform/gtk/internal/gobjets.h"
 #include "platform/gtk/internal/son.h"
 #include "platform/gtk/internal/tuiles.h"
@@ -48,11 +49,9 @@ struct Fenetre {
   // The outline last given, and whether one is in force on the window.
   Region contour;
   bool contourdonne = false;
-  // The player is moving the window (a drag from the caption strip): the
-  // positions the window manager reports are theirs until the pointer comes
-  // back; otherwise a position it changed on its own is put back once.
-  bool glisse = false;
-  int replacements = 0;
+  // Who moves the window: the program's placements and the window
+  // manager's corrections of them, or the player.
+  Deplacements deplacements;
   bool gauche = false, droit = false;  // a button went down in the client area
   std::vector<Fen> controles;
   std::map<std::int32_t, Source> minuteries;
@@ -106,6 +105,8 @@ struct SystemeGtk::Etat {
   internal::Son son;
   internal::Source finson;  // closes the sound stream once beeps stop
 
+  bool anglaisboites = false;  // the language of the boxes' buttons
+
   internal::ObjetG<GtkWidget> mesureur;  // an unshown tooltip label, for mesure()
   bool stylepret = false;         // the screen-wide style sheet is in force
 
@@ -135,11 +136,14 @@ struct SystemeGtk::Etat {
 SystemeGtk::Etat* etatgtk();
 
 namespace internal {
+// The monotonic clock in milliseconds (wraps).
+inline std::uint32_t maintenant() { return static_cast<std::uint32_t>(g_get_monotonic_time() / 1000); }
 // The GTK side of the windows (fenetres.cpp, evenements.cpp).
 void relie(Fenetre& w);  // connects the window's signals
 gboolean surdessin(GtkWidget* dessin, cairo_t* cr, gpointer id);
 void dessinecadre(Fenetre& w, cairo_t* cr);  // caption strip and border
 void montremenu(Fenetre& w, GdkEvent* ev);    // the window menu, at the pointer
+void surevenement(GdkEvent* ev, gpointer);    // every event of the process, before GTK's
 }  // namespace internal
 
 }  // namespace tavlo

@@ -1,0 +1,41 @@
+// Verrou: one game per data folder. A lock on a file of the folder that the
+// system lets go when the process ends, however it ends, so that a crash
+// never keeps the game from starting again; the file names the process that
+// holds it, so that a second start can bring that game to the front.
+//
+//   Verrou v;
+//   if (!v.prends("TAVLO-demo117.lock")) {
+//     systeme().premierplan(v.detenteur());  // the game already running there
+//     return 0;
+//   }
+//   ... play; the lock goes with v, or with the process ...
+#pragma once
+
+#include <cstdint>
+
+namespace tavlo {
+
+class Verrou {
+public:
+  Verrou() = default;
+  ~Verrou() { libere(); }
+  Verrou(const Verrou&) = delete;
+  Verrou& operator=(const Verrou&) = delete;
+
+  // False only when another process holds the lock; detenteur() then names
+  // it. True when the lock is ours, and also when there is nothing to lock
+  // with (a folder where no file can be made, a name that is not a plain
+  // file): the game then runs unguarded rather than not at all. A link
+  // under that name is not followed, nor a pipe waited on.
+  bool prends(const char* chemin);
+  bool tenu() const { return fd_ >= 0; }
+  // The process id the holder wrote, 0 when it wrote none (yet).
+  std::int64_t detenteur() const { return detenteur_; }
+  void libere();
+
+private:
+  int fd_ = -1;
+  std::int64_t detenteur_ = 0;
+};
+
+}  // namespace tavlo
