@@ -22,6 +22,9 @@ using internal::versutf16;
 namespace {
 
 constexpr UINT MSG_APRES = WM_APP + 1;  // runs the work handed to apres
+// A timer of the system's own, beyond the game's ids: while the pointer is
+// over a control or the frame, it looks for the pointer leaving the window.
+constexpr UINT_PTR GUETSORTIE = 0x7A5100;
 const wchar_t* const CLASSEPOPUP = L"TavloPopup";
 
 struct Fenetre {
@@ -29,6 +32,7 @@ struct Fenetre {
   Procedure procedure;
   bool controle = false;
   std::unique_ptr<Contexte> image;  // the client area as last painted
+  bool suivi = false;               // WM_MOUSELEAVE asked for the client area
 };
 
 }  // namespace
@@ -72,6 +76,56 @@ Message souris(Msg msg, LPARAM lp) {
   m.x = static_cast<short>(LOWORD(lp));
   m.y = static_cast<short>(HIWORD(lp));
   return m;
+}
+
+// Msg::touche's code for a key down, 0 for a key the game does not name.
+// The codes are the virtual keys, except the keypad's with NumLock off,
+// which stay its digits, as on the other platform (their messages come
+// without the extended-key bit).
+std::int32_t codetouche(WPARAM vk, LPARAM lp) {
+  const bool etendue = (lp & (1 << 24)) != 0;
+  if (!etendue) {
+    static constexpr WPARAM pave[10] = {VK_INSERT, VK_END, VK_DOWN, VK_NEXT, VK_LEFT,
+                                        VK_CLEAR,  VK_RIGHT, VK_HOME, VK_UP, VK_PRIOR};
+    for (std::int32_t i = 0; i < 10; ++i)
+      if (pave[i] == vk) return TOUCHE_PAVE0 + i;
+  }
+  switch (vk) {
+    case VK_TAB: case VK_BACK: case VK_ESCAPE: case VK_PRIOR: case VK_NEXT: case VK_LEFT:
+    case VK_UP: case VK_RIGHT: case VK_DOWN: case VK_DELETE: case VK_F1:
+      return static_cast<std::int32_t>(vk);
+    default: break;
+  }
+  if ((vk >= '0' && vk <= '9') || (vk >= 'A' && vk <= 'Z') ||
+      (vk >= VK_NUMPAD0 && vk <= VK_NUMPAD9))
+    return static_cast<std::int32_t>(vk);
+  return 0;
+}
+
+bool serepete(std::int32_t code) {
+  return (code >= TOUCHE_GAUCHE && code <= TOUCHE_BAS) || code == TOUCHE_PAGEPREC ||
+         code == TOUCHE_PAGESUIV;
+}
+
+// The pointer is over the window or one of its controls (a disabled control
+// is found as its parent).
+bool dedans(HWND hwnd) {
+  POINT p;
+  if (!GetCursorPos(&p)) return false;
+  HWND sous = WindowFromPoint(p);
+  return sous == hwnd || (sous != nullptr && IsChild(hwnd, sous));
+}
+
+// WM_MOUSELEAVE comes when the pointer leaves the client area, for a
+// control too: only a pointer gone from the window and its controls is
+// Msg::sortie; otherwise the timer watches until it goes or comes back.
+void verifiesortie(Fen f, HWND hwnd) {
+  if (dedans(hwnd)) {
+    SetTimer(hwnd, GUETSORTIE, 100, nullptr);
+    return;
+  }
+  KillTimer(hwnd, GUETSORTIE);
+  etat->envoie(f, Message{Msg::sortie});
 }
 
 void peint(Fen f, Fenetre& w) {
@@ -152,7 +206,32 @@ LRESULT CALLBACK procedure(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         return TRUE;
       }
       break;
-    case WM_MOUSEMOVE: etat->envoie(f, souris(Msg::mouvement, lp)); return 0;
+    case WM_MOUSEMOVE:
+      if (Fenetre* w = etat->trouve(f); w != nullptr && !w->suivi) {
+        TRACKMOUSEEVENT t{};
+        t.cbSize = sizeof t;
+        t.dwFlags = TME_LEAVE;
+        t.hwndTrack = hwnd;
+        w->suivi = TrackMouseEvent(&t) != 0;
+        KillTimer(hwnd, GUETSORTIE);
+      }
+      etat->envoie(f, souris(Msg::mouvement, lp));
+      return 0;
+    case WM_MOUSELEAVE:
+      if (Fenetre* w = etat->trouve(f)) w->suivi = false;
+      verifiesortie(f, hwnd);
+      return 0;
+    case WM_KEYDOWN: {
+      const std::int32_t code = codetouche(wp, lp);
+      // Bit 30: the key was already down, an auto-repeat.
+      const bool repetition = (lp & (1 << 30)) != 0;
+      if (code == 0 || (repetition && !serepete(code))) return 0;
+      Message m{Msg::touche, code};
+      if (GetKeyState(VK_SHIFT) < 0) m.modificateurs |= MOD_MAJ;
+      if (GetKeyState(VK_CONTROL) < 0) m.modificateurs |= MOD_CTRL;
+      etat->envoie(f, m);
+      return 0;
+    }
     case WM_LBUTTONDOWN: etat->envoie(f, souris(Msg::gauchebas, lp)); return 0;
     case WM_LBUTTONUP: etat->envoie(f, souris(Msg::gauchehaut, lp)); return 0;
     case WM_RBUTTONDOWN: etat->envoie(f, souris(Msg::droitebas, lp)); return 0;
@@ -167,6 +246,10 @@ LRESULT CALLBACK procedure(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
       }
       break;
     case WM_TIMER: {
+      if (wp == GUETSORTIE) {
+        if (Fenetre* w = etat->trouve(f); w != nullptr && !w->suivi) verifiesortie(f, hwnd);
+        return 0;
+      }
       Message m{Msg::minuterie};
       m.param = static_cast<std::int32_t>(wp);
       etat->envoie(f, m);
@@ -350,6 +433,12 @@ void SystemeWin32::invalide(Fen f) {
   if (HWND h = e_->hwnd(f)) InvalidateRect(h, nullptr, FALSE);
 }
 
+void SystemeWin32::peintmaintenant(Fen f) {
+  // A shown window gets its pending WM_PAINT now; a hidden one gets none on
+  // Windows, and is painted when it shows.
+  if (HWND h = e_->hwnd(f); h != nullptr && IsWindowVisible(h)) UpdateWindow(h);
+}
+
 void SystemeWin32::forme(Fen f, const Region* r) {
   HWND h = e_->hwnd(f);
   if (h == nullptr) return;
@@ -466,6 +555,48 @@ bool SystemeWin32::touche(std::int32_t code) {
 std::int32_t SystemeWin32::boite(const char* texte, const char* titre, std::uint32_t style) {
   // The style and answer values are the system's own.
   return MessageBoxW(nullptr, versutf16(texte).c_str(), versutf16(titre).c_str(), style);
+}
+
+void SystemeWin32::langueboites(bool anglais) {
+  // MessageBox labels its buttons in the system's language and offers no
+  // way to name them; relabelling them would take a hook on the box's
+  // creation. The boxes keep the system's labels (their answers are the
+  // same), so the language is not kept.
+  (void)anglais;
+}
+
+namespace {
+
+struct Recherche {
+  DWORD processus;
+  HWND trouvee;
+};
+
+BOOL CALLBACK principalede(HWND h, LPARAM lp) {
+  auto* r = reinterpret_cast<Recherche*>(lp);
+  DWORD p = 0;
+  GetWindowThreadProcessId(h, &p);
+  // Its main window: a captioned window of its own, not a popup or a box.
+  const LONG_PTR style = GetWindowLongPtrW(h, GWL_STYLE);
+  if (p != r->processus || GetWindow(h, GW_OWNER) != nullptr || (style & WS_CAPTION) != WS_CAPTION ||
+      (style & WS_SYSMENU) == 0 || (style & WS_MINIMIZEBOX) == 0 || !IsWindowVisible(h))
+    return TRUE;
+  r->trouvee = h;
+  return FALSE;
+}
+
+}  // namespace
+
+bool SystemeWin32::premierplan(std::int64_t processus) {
+  if (processus <= 0 || processus > 0xFFFFFFFF) return false;
+  Recherche r{static_cast<DWORD>(processus), nullptr};
+  EnumWindows(principalede, reinterpret_cast<LPARAM>(&r));
+  if (r.trouvee == nullptr) return false;
+  if (IsIconic(r.trouvee)) ShowWindow(r.trouvee, SW_RESTORE);
+  // Allowed: this process was just started by the player, so it is the
+  // foreground one and may hand the foreground on.
+  SetForegroundWindow(r.trouvee);
+  return true;
 }
 
 void SystemeWin32::bip(std::int32_t frequence, std::int32_t millisecondes) {

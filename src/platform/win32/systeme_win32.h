@@ -38,6 +38,7 @@ public:
   Point origineclient(Fen f) const override;
   Dimension client(Fen f) const override;
   void invalide(Fen f) override;
+  void peintmaintenant(Fen f) override;
   void forme(Fen f, const Region* r) override;
   void active(Fen f, bool oui) override;
   void donnefocus(Fen f) override;
@@ -57,6 +58,8 @@ public:
   bool touche(std::int32_t code) override;
 
   std::int32_t boite(const char* texte, const char* titre, std::uint32_t style) override;
+  void langueboites(bool anglais) override;
+  bool premierplan(std::int64_t processus) override;
   void bip(std::int32_t frequence, std::int32_t millisecondes) override;
   std::uint32_t tictac() const override;
   void dors(std::uint32_t millisecondes) override;
