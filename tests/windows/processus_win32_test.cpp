@@ -63,6 +63,8 @@ TEST_F(Processus, OnlyAProgramThatIsThereStarts) {
 
 TEST_F(Processus, ARenamedProgramCopiesItselfToTheRequiredNameAndRemovesTheOld) {
   place("ancien.exe");
+  // What lay under the required name is replaced, never started.
+  std::ofstream("TAVLO-demo117.exe") << "pas un programme";
   ASSERT_TRUE(lance("ancien.exe", true, "assure"));
   const auto lignes = rapport();
   ASSERT_EQ(lignes.size(), 3u);
@@ -70,31 +72,57 @@ TEST_F(Processus, ARenamedProgramCopiesItselfToTheRequiredNameAndRemovesTheOld) 
   EXPECT_EQ(lignes[1], "killexe=ancien.exe");
   EXPECT_EQ(lignes[2], "requis");
   EXPECT_FALSE(fs::exists("ancien.exe"));
+  EXPECT_EQ(fs::file_size("TAVLO-demo117.exe"),
+            fs::file_size(tavlotest::dossierdutest() / "tavlo_aide_win32.exe"));
+  // No temporary copy is left beside it.
+  for (const auto& e : fs::directory_iterator("."))
+    EXPECT_EQ(e.path().filename().string().find('~'), std::string::npos) << e.path();
 }
 
-TEST_F(Processus, OnlyABareNameOfAnotherFileHereIsRemoved) {
+TEST_F(Processus, ARequiredNameThatIsAlreadyThisProgramIsEnough) {
+  place("ancien.exe");
+  fs::create_hard_link("ancien.exe", "TAVLO-demo117.exe");
+  ASSERT_TRUE(lance("ancien.exe", true, "assure"));
+  const auto lignes = rapport();
+  ASSERT_EQ(lignes.size(), 3u);
+  EXPECT_TRUE(lignes[0].ends_with("/ancien.exe")) << lignes[0];
+  EXPECT_EQ(lignes[2], "requis");
+  EXPECT_TRUE(fs::exists("ancien.exe"));
+}
+
+TEST_F(Processus, OnlyAnEarlierCopyOfTheProgramHereIsRemoved) {
   place("TAVLO-demo117.exe");
   const struct {
+    const char* fichier;  // made before the start: a copy of the program, or a few bytes
+    bool copie;
     const char* argument;
     bool efface;
   } cas[] = {
-      {"killexe=victime.txt", true},
-      {"killexe=VICTIME.TXT", true},
+      {"victime.exe", true, "killexe=victime.exe", true},
+      {"victime.exe", true, "killexe=VICTIME.EXE", true},
+      // Another program, or a text file such as the settings, stays.
+      {"victime.exe", false, "killexe=victime.exe", false},
+      {"victime.txt", true, "killexe=victime.txt", false},
       // A drive-relative name is the same file when the current folder is on
       // that drive; a stream name reaches inside a file; a path, elsewhere.
-      {"killexe=C:victime.txt", false},
-      {"killexe=victime.txt:flux", false},
-      {"killexe=.\\victime.txt", false},
-      {"killexe=TAVLO-demo117.exe", false},
+      {"victime.exe", true, "killexe=C:victime.exe", false},
+      {"victime.exe", true, "killexe=victime.exe:flux", false},
+      {"victime.exe", true, "killexe=.\\victime.exe", false},
+      {"TAVLO-demo117.exe", false, "killexe=TAVLO-demo117.exe", false},
   };
   for (const auto& c : cas) {
-    std::ofstream("victime.txt") << "x";
+    fs::remove("victime.exe");
+    fs::remove("victime.txt");
+    if (c.copie)
+      fs::copy_file("TAVLO-demo117.exe", c.fichier);
+    else if (std::string(c.fichier) != "TAVLO-demo117.exe")
+      std::ofstream(c.fichier) << "x";
     fs::remove("aide.txt");
     ASSERT_TRUE(lance("TAVLO-demo117.exe", true, c.argument)) << c.argument;
     const auto lignes = rapport();
     ASSERT_EQ(lignes.size(), 3u) << c.argument;
     EXPECT_EQ(lignes[2], "requis");
-    EXPECT_EQ(!fs::exists("victime.txt"), c.efface) << c.argument;
+    EXPECT_EQ(!fs::exists(c.fichier), c.efface) << c.argument;
     EXPECT_TRUE(fs::exists("TAVLO-demo117.exe"));
   }
 }
