@@ -3,9 +3,10 @@
 # private X server of tests/windows/sous-wine.sh, with openbox: it starts,
 # its window region follows the grid, a number placed with two clicks shows
 # in the player's colour, "?" and "R" switch to the help pages and back, "S"
-# answered Yes writes TAVLO-demo117.TXT, a new start shows the same game, the
-# rest of the grid filled from the solution brings the celebration and its
-# save question, and the close question's Yes ends it with 0. The grid tool
+# answered Yes writes TAVLO-demo117.TXT, a new start shows the same game, a
+# second start beside it only brings that one back, the rest of the grid
+# filled from the solution brings the celebration and its save question, and
+# the close question's Yes ends it with 0. The grid tool
 # of a native build gives the first grid's cells and solution.
 # Usage (from CTest): jeu_windows.sh TAVLO-demo117.exe tavlo-grid
 set -euo pipefail
@@ -131,6 +132,20 @@ jeu=""
 # Started again: the same game, the number where it was placed.
 demarre
 [ "$(compte "${cellule[@]}" "$fond")" -lt $((vide - 5)) ] || echec "the placed number is not back after a restart"
+
+# A second start in the same folder ends at once with 0, and brings the
+# game that runs, minimised meanwhile, back to the front: one game a folder.
+etat() { xwininfo -id "$w" | awk '/Map State:/ {print $3}'; }
+xdotool windowminimize "$w"
+sleep 2
+[ "$(etat)" != IsViewable ] || echec "the game did not minimise"
+statut=0
+timeout 60 "$wine64" ./TAVLO-demo117.exe >/dev/null 2>&1 || statut=$?
+[ "$statut" -eq 0 ] || echec "a second start in the folder ended with $statut"
+for _ in $(seq 40); do [ "$(etat)" = IsViewable ] && break; sleep 0.5; done
+[ "$(etat)" = IsViewable ] || echec "a second start did not bring the running game back"
+[ "$(xdotool search --onlyvisible --name '^TAVLO-demo117$' | wc -l)" -eq 1 ] || echec "a second game window shows"
+sleep 2
 
 # The rest of the grid from its solution: "digit x y" for each cell to fill,
 # placed on the screen through the cell clicked above (row 3, column 7).
