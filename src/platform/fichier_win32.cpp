@@ -15,6 +15,7 @@
 
 namespace tavlo {
 
+using internal::fichierordinaire;
 using internal::Poignee;
 using internal::versutf16;
 
@@ -25,17 +26,6 @@ enum class Acces { lecture, ajout, ecriture };
 bool estrepertoire(const char* chemin) {
   const DWORD attributs = GetFileAttributesW(versutf16(chemin).c_str());
   return attributs != INVALID_FILE_ATTRIBUTES && (attributs & FILE_ATTRIBUTE_DIRECTORY) != 0;
-}
-
-// Only a plain file on a disk is a file here: a folder, a device ("CON",
-// "NUL", "COM1", whose reads could wait for ever) or a link planted in the
-// file's place is refused once open, so nothing changes between the check
-// and the use.
-bool fichierordinaire(HANDLE h) {
-  if (GetFileType(h) != FILE_TYPE_DISK) return false;
-  BY_HANDLE_FILE_INFORMATION info;
-  if (!GetFileInformationByHandle(h, &info)) return false;
-  return (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0;
 }
 
 Poignee ouvrepoignee(const char* chemin, DWORD acces, DWORD creation) {

@@ -34,9 +34,7 @@ Poignee ouvreregulier(const char* chemin, DWORD acces, DWORD partage,
   if (chemin == nullptr || *chemin == 0) return {};
   Poignee h(CreateFileW(versutf16(chemin).c_str(), acces, partage, nullptr, OPEN_EXISTING,
                         FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
-  if (h && (GetFileType(h.get()) != FILE_TYPE_DISK || !GetFileInformationByHandle(h.get(), &info) ||
-            (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0))
-    h.ferme();
+  if (h && !internal::fichierordinaire(h.get(), info)) h.ferme();
   return h;
 }
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/internal/poignee.h"
 #include "platform/internal/utf16.h"
 #include "platform/verrou.h"
 
@@ -16,13 +17,6 @@ namespace {
 // holder's pid stays readable by a second start (a locked range cannot be
 // read by another process).
 constexpr DWORD DEBUTVERROU = 0x40000000;
-
-bool fichierordinaire(HANDLE h) {
-  if (GetFileType(h) != FILE_TYPE_DISK) return false;
-  BY_HANDLE_FILE_INFORMATION info;
-  if (!GetFileInformationByHandle(h, &info)) return false;
-  return (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0;
-}
 
 }  // namespace
 
@@ -36,7 +30,7 @@ bool Verrou::prends(const char* chemin) {
                          OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT,
                          nullptr);
   if (h == INVALID_HANDLE_VALUE) return true;
-  if (!fichierordinaire(h)) {
+  if (!internal::fichierordinaire(h)) {
     CloseHandle(h);
     return true;
   }

@@ -35,4 +35,17 @@ private:
   HANDLE h_ = nullptr;
 };
 
+// Only a plain file on a disk is a file here: a folder, a device ("CON",
+// "NUL", "COM1", whose reads could wait for ever) or a link planted in the
+// file's place (opened with FILE_FLAG_OPEN_REPARSE_POINT) is refused once
+// open, so nothing changes between the check and the use.
+inline bool fichierordinaire(HANDLE h, BY_HANDLE_FILE_INFORMATION& info) {
+  if (GetFileType(h) != FILE_TYPE_DISK || !GetFileInformationByHandle(h, &info)) return false;
+  return (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0;
+}
+inline bool fichierordinaire(HANDLE h) {
+  BY_HANDLE_FILE_INFORMATION info;
+  return fichierordinaire(h, info);
+}
+
 }  // namespace tavlo::internal
