@@ -62,6 +62,13 @@ demarre() {
   sleep 3  # the first paint and the title window's time
 }
 repond() {  # answers the box that is open: y (Yes) or n (No)
+  # Once the box has the focus (up to 15 s on a loaded machine), then a
+  # moment for it to take keys.
+  for _ in $(seq 75); do
+    a=$(xdotool getactivewindow 2>/dev/null || true)
+    [ -n "$a" ] && [ "$a" != "$w" ] && break
+    sleep 0.2
+  done
   sleep 1.5
   xdotool key "$1"
   sleep 1.5
