@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a set needs, only those that are missing.
-# Usage: scripts/deps.sh [build|test|bench]
+# Usage: scripts/deps.sh [build|test|bench|windows]
 #   build  compile the game, its libraries and tools, and make its package (default)
 #   test   build, plus what the end-to-end tests drive and look with: a private
 #          X server and window manager, a sound server, screenshots, validators;
-#          and clang with libFuzzer (libclang-rt-14-dev) for the fuzz targets
+#          clang with libFuzzer (libclang-rt-14-dev) for the fuzz targets; and the
+#          Windows build's compiler, GoogleTest sources, Wine and NSIS
 #   bench  test, plus the peer the start-up benchmark measures against
+#   windows  build, plus the Windows cross compiler, NSIS and the icon converter
 set -euo pipefail
 
 ensemble=${1:-build}
@@ -16,16 +18,19 @@ build=(
   libgtk-3-dev libx11-dev libpulse-dev librsvg2-bin libxdamage-dev
 )
 test=(
+  g++-mingw-w64-x86-64 googletest wine64 nsis
   xvfb openbox xdotool x11-utils pulseaudio pulseaudio-utils sox imagemagick
   desktop-file-utils appstream libxfixes-dev
   clang libclang-rt-14-dev
 )
 bench=(sgt-puzzles time)
+windows=(g++-mingw-w64-x86-64 nsis imagemagick)
 case "$ensemble" in
   build) packages=("${build[@]}") ;;
   test) packages=("${build[@]}" "${test[@]}") ;;
   bench) packages=("${build[@]}" "${test[@]}" "${bench[@]}") ;;
-  *) echo "usage: scripts/deps.sh [build|test|bench]" >&2; exit 2 ;;
+  windows) packages=("${build[@]}" "${windows[@]}") ;;
+  *) echo "usage: scripts/deps.sh [build|test|bench|windows]" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -1,8 +1,6 @@
 // Drawing objects: creation, deletion by handle, stock objects, and the bitmap
 // queries. Handles are checked against a registry of live objects, so that a
 // stale or foreign handle is refused instead of followed.
-#include <cairo.h>
-
 #include <cstring>
 #include <unordered_set>
 
@@ -103,20 +101,6 @@ Objet nouveaubitmap(std::int32_t largeur, std::int32_t hauteur) {
   return enregistre(o);
 }
 
-const Police& policede(Objet fonte) {
-  if (!fonte->police) fonte->police = police(fonte->fonte);
-  return *fonte->police;
-}
-
-cairo_surface_t* surfacede(Objet bitmap) {
-  if (!bitmap->surface) {
-    // RGB24: the bitmaps are opaque, as device-compatible bitmaps are; a new
-    // image surface is zeroed, which is black.
-    bitmap->surface.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, bitmap->l, bitmap->h));
-  }
-  return bitmap->surface.get();
-}
-
 }  // namespace internal
 
 Objet objetstock(Stock s) {
@@ -196,20 +180,17 @@ Objet creebitmappixels(std::int32_t largeur, std::int32_t hauteur, const Couleur
 Objet creebitmapcompact(std::int32_t largeur, std::int32_t hauteur) {
   if (largeur <= 0 || hauteur <= 0) return nullptr;
   Objet o = internal::nouveaubitmap(largeur, hauteur);
-  if (o) o->surface.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB16_565, o->l, o->h));
+  if (o) internal::rendcompact(o);
   return o;
 }
 
 bool ecrisligne(Objet bitmap, std::int32_t y, const Couleur* pixels) {
   bitmap = internal::connu(bitmap);
   if (!bitmap || bitmap->genre != Genre::bitmap || !pixels || y < 0 || y >= bitmap->h) return false;
-  cairo_surface_t* s = internal::surfacede(bitmap);
-  cairo_surface_flush(s);
-  unsigned char* donnees = cairo_image_surface_get_data(s);
-  if (!donnees) return false;
-  unsigned char* ligne =
-      donnees + static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(s);
-  if (cairo_image_surface_get_format(s) == CAIRO_FORMAT_RGB16_565) {
+  const internal::Pixels px = internal::pixelsde(bitmap);
+  if (!px.donnees) return false;
+  unsigned char* ligne = px.donnees + y * px.pas;
+  if (bitmap->compact) {
     auto* p = reinterpret_cast<std::uint16_t*>(ligne);
     for (std::int32_t x = 0; x < bitmap->l; ++x) {
       const Couleur c = pixels[x];
@@ -223,7 +204,7 @@ bool ecrisligne(Objet bitmap, std::int32_t y, const Couleur* pixels) {
       p[x] = (std::uint32_t{rouge(c)} << 16) | (std::uint32_t{vert(c)} << 8) | bleu(c);
     }
   }
-  cairo_surface_mark_dirty_rectangle(s, 0, y, bitmap->l, 1);
+  internal::pixelsecrits(bitmap, y);
   return true;
 }
 
@@ -237,28 +218,16 @@ Couleur lispixel(Objet bitmap, std::int32_t x, std::int32_t y) {
   bitmap = internal::connu(bitmap, false);
   if (!bitmap || bitmap->genre != Genre::bitmap) return 0;
   if (x < 0 || y < 0 || x >= bitmap->l || y >= bitmap->h) return 0;
-  cairo_surface_t* s = internal::surfacede(bitmap);
-  cairo_surface_flush(s);
-  const unsigned char* donnees = cairo_image_surface_get_data(s);
-  if (!donnees) return 0;
-  const unsigned char* ligne =
-      donnees + static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(s);
-  if (cairo_image_surface_get_format(s) == CAIRO_FORMAT_RGB16_565) {
+  const internal::Pixels px = internal::pixelsde(bitmap);
+  if (!px.donnees) return 0;
+  const unsigned char* ligne = px.donnees + y * px.pas;
+  if (bitmap->compact) {
     const std::uint32_t p = reinterpret_cast<const std::uint16_t*>(ligne)[x];
     return rvb(elargit(p >> 11, 5), elargit((p >> 5) & 63, 6), elargit(p & 31, 5));
   }
   const std::uint32_t p = reinterpret_cast<const std::uint32_t*>(ligne)[x];
   return rvb(static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
              static_cast<std::uint8_t>(p));
-}
-
-bool ecrispng(Objet bitmap, const char* chemin) {
-  bitmap = internal::connu(bitmap, false);
-  if (!bitmap || bitmap->genre != Genre::bitmap || !chemin) return false;
-  cairo_surface_t* s = internal::surfacede(bitmap);
-  cairo_surface_flush(s);
-  // Path names stay the program's bytes, as the file layer opens them.
-  return cairo_surface_write_to_png(s, chemin) == CAIRO_STATUS_SUCCESS;
 }
 
 }  // namespace tavlo

@@ -15,20 +15,12 @@
 #include "platform/internal/glyphes.h"
 #include "platform/internal/polices.h"
 #include "platform/internal/surface.h"
+#include "support/dessin.h"
 
 namespace tavlo {
 namespace {
 
-constexpr Couleur blanc = 0xFFFFFF, noir = 0, rougeplat = 0x0000FF, vertplat = 0x00FF00,
-                  bleuplat = 0xFF0000;
-
-// Deletes the object at the end of the scope, as the program's holders do.
-struct Garde {
-  Objet o;
-  explicit Garde(Objet objet) : o(objet) {}
-  ~Garde() { detruitobjet(o); }
-  operator Objet() const { return o; }
-};
+using namespace tavlotest;
 
 // An image context of 120 x 100 filled with one colour, with pixel probes.
 struct Toile {

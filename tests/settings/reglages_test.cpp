@@ -61,7 +61,9 @@ TEST(Titre, TheTitleAndTheFileNameCarryTheEdition) {
   requis.numerote("TAVLO-demo#", chargement().numversion);
   requis.ajoute(suffixeexecutable);
   EXPECT_STREQ(requis.texte(), TAVLO_NOM_EXECUTABLE);
-  EXPECT_STREQ(reglages().titre.texte(), TAVLO_NOM_EXECUTABLE);
+  Chaine titre(reglages().titre);
+  titre.ajoute(suffixeexecutable);
+  EXPECT_STREQ(titre.texte(), TAVLO_NOM_EXECUTABLE);
 }
 
 TEST_F(FichierReglages, EachKeyGivesItsValueOrTheDefault) {

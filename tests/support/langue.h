@@ -28,10 +28,15 @@ public:
 private:
   static constexpr const char* NOMS[3] = {"LC_ALL", "LC_MESSAGES", "LANG"};
   static void fixe(const char* nom, const char* valeur) {
+#ifdef _WIN32
+    // An empty value removes the variable there.
+    _putenv_s(nom, valeur != nullptr ? valeur : "");
+#else
     if (valeur != nullptr)
       ::setenv(nom, valeur, 1);
     else
       ::unsetenv(nom);
+#endif
   }
   std::optional<std::string> avant_[3];
 };

@@ -17,7 +17,9 @@
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
+#ifndef _WIN32
 #include <sys/wait.h>
+#endif
 #include <unistd.h>
 
 #include <algorithm>
@@ -36,6 +38,7 @@ struct Resultat {
   std::string erreurs;  // standard error
 };
 
+#ifndef _WIN32  // the Windows suites start their programs themselves
 // Runs commande through the shell. Standard output comes through a pipe;
 // standard error goes to a temporary file read back once the command is
 // over, so a program that fills both streams cannot stall on either.
@@ -58,6 +61,7 @@ inline Resultat lance(const std::string& commande) {
   std::filesystem::remove(modele);
   return r;
 }
+#endif
 
 // A folder of its own for each test, under the system's temporary folder,
 // named after the process and the test; made empty before the test and

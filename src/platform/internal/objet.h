@@ -7,8 +7,13 @@
 #include <memory>
 
 #include "platform/dessin.h"
+#include "platform/internal/descriptionfonte.h"
+#ifdef _WIN32
+#include "platform/internal/gdi.h"
+#else
 #include "platform/internal/cairo.h"
 #include "platform/internal/polices.h"
+#endif
 
 namespace tavlo {
 
@@ -23,13 +28,20 @@ struct ObjetDessin {
   Couleur couleur = 0;
   bool vide = false;  // the null brush
 
-  // font; the sized cairo font is made on first use
+  // font; the sized font is made on first use
   internal::DescriptionFonte fonte;
-  std::shared_ptr<const internal::Police> police;
 
   // bitmap; the pixels are made on first use, black
   std::int32_t l = 0, h = 0;
+  bool compact = false;  // 16 bits a pixel (5-6-5)
+
+#ifdef _WIN32
+  internal::ObjetGdi gdi;        // the GDI pen, brush, font or DIB section
+  unsigned char* bits = nullptr; // the DIB section's pixels, rows from the top
+#else
+  std::shared_ptr<const internal::Police> police;
   internal::SurfacePtr surface;
+#endif
 };
 
 namespace internal {
@@ -40,8 +52,21 @@ Objet connu(Objet o, bool vivantseul = true);
 void retiens(Objet o);  // one more context holds o
 void relache(Objet o);  // one context fewer; frees o when nothing holds it
 Objet nouveaubitmap(std::int32_t largeur, std::int32_t hauteur);  // owned by no creator
+
+// The pixels of a bitmap (made on first use), ready to be read or written
+// directly: rows from the top, 0x00RRGGBB words or 5-6-5 half-words.
+struct Pixels {
+  unsigned char* donnees = nullptr;
+  std::ptrdiff_t pas = 0;  // bytes from one row to the next
+};
+Pixels pixelsde(Objet bitmap);
+void pixelsecrits(Objet bitmap, std::int32_t y);  // after writing row y directly
+void rendcompact(Objet bitmap);                   // 5-6-5 pixels from now on, black
+
+#ifndef _WIN32
 const Police& policede(Objet fonte);  // sized font of a font object (made on first use)
 cairo_surface_t* surfacede(Objet bitmap);  // pixels of a bitmap (made on first use)
+#endif
 
 }  // namespace internal
 }  // namespace tavlo

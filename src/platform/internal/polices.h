@@ -12,17 +12,9 @@
 #include <string>
 
 #include "platform/internal/cairo.h"
+#include "platform/internal/descriptionfonte.h"
 
 namespace tavlo::internal {
-
-struct DescriptionFonte {
-  std::int16_t hauteur = 0;  // cell height; negative: em height; 0: default
-  std::int16_t largeur = 0;  // average character width; 0: natural
-  std::int16_t escapement = 0;
-  std::int16_t poids = 0;
-  bool italique = false;
-  std::string face;
-};
 
 // What a face measures in its own units (the Windows view of it).
 struct MetriquesFace {

@@ -12,7 +12,7 @@
 #include "platform/gtk/internal/deplacements.h"
 #include "platform/gtk/internal/formes.h"
 #include "platform/gtk/internal/masques.h"
-#include "platform/gtk/internal/onde.h"
+#include "platform/internal/onde.h"
 #include "platform/gtk/internal/tuiles.h"
 
 namespace tavlo::internal {

@@ -1,6 +1,6 @@
-// Internal to the GTK window system: the sound of a beep, a sine tone as
-// 16-bit mono samples with short fades at both ends, so that it starts and
-// stops without a click.
+// Internal to tavlo::platform: the sound of a beep, a sine tone as 16-bit
+// mono samples with short fades at both ends, so that it starts and stops
+// without a click; the window systems play it (PulseAudio, waveOut).
 #pragma once
 
 #include <cstdint>

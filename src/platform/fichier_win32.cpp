@@ -1,0 +1,235 @@
+// File access on Windows: the wide Win32 calls under the C runtime's buffered
+// files, in binary mode throughout. The counterpart of fichier.cpp, with the
+// same contract; names are Windows-1252, turned into UTF-16 here.
+#include <fcntl.h>
+#include <io.h>
+
+#include <chrono>
+#include <cstring>
+#include <string>
+#include <thread>
+
+#include "platform/fichier.h"
+#include "platform/internal/poignee.h"
+#include "platform/internal/utf16.h"
+
+namespace tavlo {
+
+using internal::fichierordinaire;
+using internal::Poignee;
+using internal::versutf16;
+
+namespace {
+
+enum class Acces { lecture, ajout, ecriture };
+
+bool estrepertoire(const char* chemin) {
+  const DWORD attributs = GetFileAttributesW(versutf16(chemin).c_str());
+  return attributs != INVALID_FILE_ATTRIBUTES && (attributs & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+Poignee ouvrepoignee(const char* chemin, DWORD acces, DWORD creation) {
+  if (chemin == nullptr || *chemin == 0) return {};
+  Poignee h(CreateFileW(versutf16(chemin).c_str(), acces,
+                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, creation,
+                        FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+  if (h && !fichierordinaire(h.get())) h.ferme();
+  return h;
+}
+
+bool ouvre(const char* chemin, Acces a, Fichier& f) {
+  f.ferme();
+  DWORD acces = GENERIC_READ, creation = OPEN_EXISTING;
+  int drapeaux = _O_RDONLY;
+  const char* mode = "rb";
+  if (a == Acces::ajout) {
+    acces = FILE_APPEND_DATA | SYNCHRONIZE;
+    creation = OPEN_ALWAYS;
+    drapeaux = _O_WRONLY | _O_APPEND;
+    mode = "ab";
+  } else if (a == Acces::ecriture) {
+    acces = GENERIC_WRITE;
+    creation = CREATE_ALWAYS;
+    drapeaux = _O_WRONLY;
+    mode = "wb";
+  }
+  Poignee h = ouvrepoignee(chemin, acces, creation);
+  if (!h) return false;
+  const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(h.get()), drapeaux | _O_BINARY);
+  if (fd < 0) return false;
+  h.lache();  // the descriptor owns it now
+  std::FILE* flux = _fdopen(fd, mode);
+  if (flux == nullptr) {
+    _close(fd);
+    return false;
+  }
+  f = Fichier(flux);
+  return true;
+}
+
+}  // namespace
+
+Fichier::Fichier(Fichier&& autre) noexcept : flux_(autre.flux_) {
+  autre.flux_ = nullptr;
+}
+
+Fichier& Fichier::operator=(Fichier&& autre) noexcept {
+  if (this != &autre) {
+    ferme();
+    flux_ = autre.flux_;
+    autre.flux_ = nullptr;
+  }
+  return *this;
+}
+
+Fichier::~Fichier() { ferme(); }
+
+void Fichier::ferme() {
+  if (flux_ != nullptr) {
+    std::fclose(flux_);
+    flux_ = nullptr;
+  }
+}
+
+bool ouvrelecture(const char* chemin, Fichier& f, bool& fin) {
+  fin = false;
+  return ouvre(chemin, Acces::lecture, f);
+}
+
+bool ouvreajout(const char* chemin, Fichier& f) { return ouvre(chemin, Acces::ajout, f); }
+
+bool ouvreecriture(const char* chemin, Fichier& f) { return ouvre(chemin, Acces::ecriture, f); }
+
+void lireligne(Fichier& f, Chaine& cible, bool& fin) {
+  std::FILE* flux = f.flux();
+  int c = flux != nullptr ? std::getc(flux) : EOF;
+  if (c == EOF) {
+    cible.vide();
+    fin = true;
+    return;
+  }
+  std::string ligne;
+  while (c != EOF && c != '\n' && c != '\r') {
+    ligne.push_back(static_cast<char>(c));
+    c = std::getc(flux);
+  }
+  if (c != EOF) {
+    // CR LF and LF CR are one line end; anything else starts the next line.
+    const int paire = c == '\n' ? '\r' : '\n';
+    const int suivant = std::getc(flux);
+    if (suivant != paire && suivant != EOF) std::ungetc(suivant, flux);
+  }
+  ligne.resize(std::strlen(ligne.c_str()));
+  while (!ligne.empty() && ligne.back() == ' ') ligne.pop_back();
+  cible.affecte(ligne.c_str());
+}
+
+void ecrisligne(Fichier& f, const char* texte) {
+  std::FILE* flux = f.flux();
+  if (flux == nullptr) return;
+  if (texte != nullptr) std::fwrite(texte, 1, std::strlen(texte), flux);
+  std::fwrite("\r\n", 1, 2, flux);
+}
+
+bool existe(const char* chemin) {
+  bool fin;
+  Fichier f;
+  return ouvrelecture(chemin, f, fin);
+}
+
+bool supprimefichier(const char* chemin) {
+  if (chemin == nullptr || *chemin == 0) return false;
+  return DeleteFileW(versutf16(chemin).c_str()) != 0;  // never a folder
+}
+
+void copiefichier(const char* source, const char* destination) {
+  if (source == nullptr || destination == nullptr || !existe(source)) return;
+  // The copy keeps the source's attributes, as the Linux one keeps its bits.
+  CopyFileW(versutf16(source).c_str(), versutf16(destination).c_str(), FALSE);
+}
+
+bool effaceapres(const char* chemin, std::int16_t delai) {
+  if (!existe(chemin)) return true;
+  if (delai > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delai));
+  supprimefichier(chemin);
+  return !existe(chemin);
+}
+
+bool charge(ListeChaines& liste, const char* chemin) {
+  Fichier f;
+  bool fin;
+  if (!ouvrelecture(chemin, f, fin)) return false;
+  ListeChaines::Ajout ajout(liste);
+  Chaine ligne;
+  while (!fin && !ajout.plein()) {
+    lireligne(f, ligne, fin);
+    if (ligne.nonvide()) ajout.ajoute(ligne.texte());
+  }
+  return true;
+}
+
+std::function<bool(const char*)> avantremplacement;
+
+namespace {
+
+// A new file beside chemin, named after it with a suffix no other file has
+// ("~" and eight hex digits), made by this call alone (CREATE_NEW). nom gets
+// its name; an empty nom means nothing was made.
+Poignee creetemporaire(const char* chemin, std::string& nom) {
+  static DWORD compteur = GetTickCount() ^ (GetCurrentProcessId() << 16);
+  for (int essai = 0; essai < 100; ++essai) {
+    char suffixe[16];
+    std::snprintf(suffixe, sizeof suffixe, ".~%08lx", static_cast<unsigned long>(++compteur));
+    nom = std::string(chemin) + suffixe;
+    Poignee h(CreateFileW(versutf16(nom.c_str()).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                          FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (h) return h;
+    if (GetLastError() != ERROR_FILE_EXISTS && GetLastError() != ERROR_ALREADY_EXISTS) break;
+  }
+  nom.clear();
+  return {};
+}
+
+bool ecrittout(HANDLE h, const std::string& octets) {
+  std::size_t fait = 0;
+  while (fait < octets.size()) {
+    const DWORD part = static_cast<DWORD>(std::min<std::size_t>(octets.size() - fait, 1u << 20));
+    DWORD ecrit = 0;
+    if (!WriteFile(h, octets.data() + fait, part, &ecrit, nullptr) || ecrit == 0) return false;
+    fait += ecrit;
+  }
+  return true;
+}
+
+// A file its owner marked read-only is not replaced: Windows refuses it, and
+// Wine would not, so the rule is stated here for both.
+bool lectureseule(const char* chemin) {
+  const DWORD attributs = GetFileAttributesW(versutf16(chemin).c_str());
+  return attributs != INVALID_FILE_ATTRIBUTES && (attributs & FILE_ATTRIBUTE_READONLY) != 0;
+}
+
+}  // namespace
+
+bool sauve(const ListeChaines& liste, const char* chemin) {
+  if (chemin == nullptr || *chemin == 0 || estrepertoire(chemin) || lectureseule(chemin))
+    return false;
+  std::string octets;
+  for (const char* item : liste) {
+    octets += item;
+    octets += "\r\n";
+  }
+  std::string temporaire;
+  Poignee h = creetemporaire(chemin, temporaire);
+  if (!h) return false;
+  // Once flushed, nothing is left for the close to lose.
+  bool ok = ecrittout(h.get(), octets) && FlushFileBuffers(h.get());
+  h.ferme();
+  ok = ok && (!avantremplacement || avantremplacement(temporaire.c_str()));
+  // Write-through: the call returns once the new name is on the disk.
+  ok = ok && MoveFileExW(versutf16(temporaire.c_str()).c_str(), versutf16(chemin).c_str(),
+                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+  if (!ok) DeleteFileW(versutf16(temporaire.c_str()).c_str());
+  return ok;
+}
+
+}  // namespace tavlo
