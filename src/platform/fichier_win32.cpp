@@ -1,13 +1,12 @@
 // File access on Windows: the wide Win32 calls under the C runtime's buffered
 // files, in binary mode throughout. The counterpart of fichier.cpp, with the
-// same contract; names are Windows-1252, turned into UTF-16 here.
+// same contract (what both share is in lignes.cpp); names are Windows-1252,
+// turned into UTF-16 here.
 #include <fcntl.h>
 #include <io.h>
 
-#include <chrono>
 #include <cstring>
 #include <string>
-#include <thread>
 
 #include "platform/fichier.h"
 #include "platform/internal/poignee.h"
@@ -55,6 +54,14 @@ bool ouvre(const char* chemin, Acces a, Fichier& f) {
   }
   Poignee h = ouvrepoignee(chemin, acces, creation);
   if (!h) return false;
+  // A larger file is no file of ours; it is refused before a byte is read,
+  // and reading stops at the limit should it grow meanwhile.
+  std::int64_t limite = -1;
+  if (a == Acces::lecture) {
+    LARGE_INTEGER taille;
+    if (!GetFileSizeEx(h.get(), &taille) || taille.QuadPart > TAILLELECTUREMAX) return false;
+    limite = TAILLELECTUREMAX;
+  }
   const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(h.get()), drapeaux | _O_BINARY);
   if (fd < 0) return false;
   h.lache();  // the descriptor owns it now
@@ -63,33 +70,11 @@ bool ouvre(const char* chemin, Acces a, Fichier& f) {
     _close(fd);
     return false;
   }
-  f = Fichier(flux);
+  f = Fichier(flux, limite);
   return true;
 }
 
 }  // namespace
-
-Fichier::Fichier(Fichier&& autre) noexcept : flux_(autre.flux_) {
-  autre.flux_ = nullptr;
-}
-
-Fichier& Fichier::operator=(Fichier&& autre) noexcept {
-  if (this != &autre) {
-    ferme();
-    flux_ = autre.flux_;
-    autre.flux_ = nullptr;
-  }
-  return *this;
-}
-
-Fichier::~Fichier() { ferme(); }
-
-void Fichier::ferme() {
-  if (flux_ != nullptr) {
-    std::fclose(flux_);
-    flux_ = nullptr;
-  }
-}
 
 bool ouvrelecture(const char* chemin, Fichier& f, bool& fin) {
   fin = false;
@@ -100,41 +85,10 @@ bool ouvreajout(const char* chemin, Fichier& f) { return ouvre(chemin, Acces::aj
 
 bool ouvreecriture(const char* chemin, Fichier& f) { return ouvre(chemin, Acces::ecriture, f); }
 
-void lireligne(Fichier& f, Chaine& cible, bool& fin) {
-  std::FILE* flux = f.flux();
-  int c = flux != nullptr ? std::getc(flux) : EOF;
-  if (c == EOF) {
-    cible.vide();
-    fin = true;
-    return;
-  }
-  std::string ligne;
-  while (c != EOF && c != '\n' && c != '\r') {
-    ligne.push_back(static_cast<char>(c));
-    c = std::getc(flux);
-  }
-  if (c != EOF) {
-    // CR LF and LF CR are one line end; anything else starts the next line.
-    const int paire = c == '\n' ? '\r' : '\n';
-    const int suivant = std::getc(flux);
-    if (suivant != paire && suivant != EOF) std::ungetc(suivant, flux);
-  }
-  ligne.resize(std::strlen(ligne.c_str()));
-  while (!ligne.empty() && ligne.back() == ' ') ligne.pop_back();
-  cible.affecte(ligne.c_str());
-}
-
-void ecrisligne(Fichier& f, const char* texte) {
-  std::FILE* flux = f.flux();
-  if (flux == nullptr) return;
-  if (texte != nullptr) std::fwrite(texte, 1, std::strlen(texte), flux);
-  std::fwrite("\r\n", 1, 2, flux);
-}
-
 bool existe(const char* chemin) {
-  bool fin;
-  Fichier f;
-  return ouvrelecture(chemin, f, fin);
+  // Any regular file, whatever its size: an earlier copy of the program is
+  // looked for this way too.
+  return static_cast<bool>(ouvrepoignee(chemin, GENERIC_READ, OPEN_EXISTING));
 }
 
 bool supprimefichier(const char* chemin) {
@@ -146,26 +100,6 @@ void copiefichier(const char* source, const char* destination) {
   if (source == nullptr || destination == nullptr || !existe(source)) return;
   // The copy keeps the source's attributes, as the Linux one keeps its bits.
   CopyFileW(versutf16(source).c_str(), versutf16(destination).c_str(), FALSE);
-}
-
-bool effaceapres(const char* chemin, std::int16_t delai) {
-  if (!existe(chemin)) return true;
-  if (delai > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delai));
-  supprimefichier(chemin);
-  return !existe(chemin);
-}
-
-bool charge(ListeChaines& liste, const char* chemin) {
-  Fichier f;
-  bool fin;
-  if (!ouvrelecture(chemin, f, fin)) return false;
-  ListeChaines::Ajout ajout(liste);
-  Chaine ligne;
-  while (!fin && !ajout.plein()) {
-    lireligne(f, ligne, fin);
-    if (ligne.nonvide()) ajout.ajoute(ligne.texte());
-  }
-  return true;
 }
 
 std::function<bool(const char*)> avantremplacement;

@@ -1,14 +1,11 @@
-// Start-up queries and the three message boxes.
+// Start-up queries and the three message boxes; what the system itself
+// answers (the program's path, its command line) is in services_posix.cpp
+// and services_win32.cpp.
 #include "platform/services.h"
 
-#include <unistd.h>
-
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <vector>
 
+#include "platform/internal/depart.h"
 #include "text/nombres.h"
 #include "text/texte.h"
 
@@ -20,32 +17,6 @@ namespace {
 constexpr std::size_t LONGUEURTITRE = 41;
 
 std::int16_t en16(std::int32_t v) { return static_cast<std::int16_t>(borne(v, 0, 32767)); }
-
-// The running program's path as the kernel reports it; "" when unknown.
-std::string cheminexecutable() {
-  std::vector<char> tampon(4096);
-  for (;;) {
-    const ssize_t n = ::readlink("/proc/self/exe", tampon.data(), tampon.size());
-    if (n < 0) return {};
-    if (static_cast<std::size_t>(n) < tampon.size()) return std::string(tampon.data(), n);
-    tampon.resize(tampon.size() * 2);
-  }
-}
-
-// The arguments after the program, joined by single spaces.
-std::string lignedecommande() {
-  std::ifstream f("/proc/self/cmdline", std::ios::binary);
-  const std::string brut{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-  std::string ligne;
-  std::size_t debut = brut.find('\0');  // end of argv[0]
-  while (debut != std::string::npos && debut + 1 < brut.size()) {
-    const std::size_t fin = brut.find('\0', debut + 1);
-    if (!ligne.empty()) ligne += ' ';
-    ligne += brut.substr(debut + 1, (fin == std::string::npos ? brut.size() : fin) - debut - 1);
-    debut = fin;
-  }
-  return ligne;
-}
 
 std::int32_t boite(const char* texte, std::uint32_t style, std::uint32_t boutons,
                    std::uint32_t defaut) {
@@ -65,7 +36,7 @@ Services& services() {
 }
 
 void initsysteme(const char* titre) {
-  initsysteme(titre, cheminexecutable().c_str(), lignedecommande().c_str());
+  initsysteme(titre, internal::cheminexecutable().c_str(), internal::lignedecommande().c_str());
 }
 
 void initsysteme(const char* titre, const char* chemin, const char* lignecommande) {

@@ -1,23 +1,15 @@
-// Start-up queries and the three message boxes on Windows: the program's
-// path from GetModuleFileNameW, its command line from GetCommandLineW. The
-// counterpart of services.cpp; the boxes and the caption are the same code.
+// The start-up queries on Windows: the program's path from
+// GetModuleFileNameW, its command line from GetCommandLineW. The counterpart
+// of services_posix.cpp.
 #include <windows.h>
 
 #include <string>
 #include <vector>
 
+#include "platform/internal/depart.h"
 #include "platform/internal/utf16.h"
-#include "platform/services.h"
-#include "text/nombres.h"
-#include "text/texte.h"
 
-namespace tavlo {
-
-namespace {
-
-constexpr std::size_t LONGUEURTITRE = 41;
-
-std::int16_t en16(std::int32_t v) { return static_cast<std::int16_t>(borne(v, 0, 32767)); }
+namespace tavlo::internal {
 
 // The running program's path; "" when unknown, and when some character of it
 // has no Windows-1252 byte: a path with '?' in it would name another file,
@@ -54,56 +46,4 @@ std::string lignedecommande() {
   return ligne;
 }
 
-std::int32_t boite(const char* texte, std::uint32_t style, std::uint32_t boutons,
-                   std::uint32_t defaut) {
-  Services& s = services();
-  if (s.titreboites.estvide()) s.titreboites.affecte(s.titreattendu.texte());
-  std::uint32_t complet = style & ~std::uint32_t{15};
-  if (style == 0) complet = defaut;
-  return systeme().boite(texte != nullptr ? texte : "", s.titreboites.texte(),
-                         complet | boutons | BOITE_SYSTEME);
-}
-
-}  // namespace
-
-Services& services() {
-  static Services s;
-  return s;
-}
-
-void initsysteme(const char* titre) {
-  initsysteme(titre, cheminexecutable().c_str(), lignedecommande().c_str());
-}
-
-void initsysteme(const char* titre, const char* chemin, const char* lignecommande) {
-  Services& s = services();
-  std::string attendu(titre != nullptr ? titre : "");
-  if (attendu.size() > LONGUEURTITRE) attendu.resize(LONGUEURTITRE);
-  s.titreattendu.affecte(attendu.c_str());
-  s.titreboites.vide();
-
-  s.cheminprogramme.affecte(chemin);
-  changecar(s.cheminprogramme.texte(), '\\', '/');
-  s.arguments.affecte(lignecommande);
-  changecar(s.arguments.texte(), '\\', '/');
-  if (s.cheminprogramme.nonvide()) s.arguments.remplace1(s.cheminprogramme.texte(), "");
-
-  datecompilation();
-  const Dimension ecran = systeme().ecran();
-  s.largeurecran = en16(ecran.cx);
-  s.hauteurecran = en16(ecran.cy);
-}
-
-std::int32_t message(const char* texte, std::uint32_t style) {
-  return boite(texte, style, BOITE_OK, ICONE_EXCLAMATION);
-}
-
-bool question(const char* texte, std::uint32_t style) {
-  return boite(texte, style, BOITE_OUINON, ICONE_QUESTION) == REPONSE_OUI;
-}
-
-bool confirme(const char* texte, std::uint32_t style) {
-  return boite(texte, style, BOITE_OKANNULER, ICONE_QUESTION) == REPONSE_OK;
-}
-
-}  // namespace tavlo
+}  // namespace tavlo::internal

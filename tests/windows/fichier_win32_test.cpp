@@ -98,6 +98,23 @@ TEST_F(Fichiers, WritersCreateEmptyAndAppend) {
   EXPECT_EQ(lis("w.txt"), "");
 }
 
+// A settings file is read only up to a bound, as on Linux: a larger file is
+// no file to read, though it still exists.
+TEST_F(Fichiers, OnlyAFileOfBoundedSizeIsRead) {
+  for (const auto& [taille, lu] : {std::pair{TAILLELECTUREMAX, true}, std::pair{TAILLELECTUREMAX + 1, false}}) {
+    SCOPED_TRACE(taille);
+    ecris("grand.txt", "a\r\n");
+    fs::resize_file("grand.txt", static_cast<std::uintmax_t>(taille));
+    bool fin;
+    Fichier f;
+    EXPECT_EQ(ouvrelecture("grand.txt", f, fin), lu);
+    f.ferme();
+    EXPECT_TRUE(existe("grand.txt"));
+    ListeChaines l;
+    EXPECT_EQ(charge(l, "grand.txt"), lu);
+  }
+}
+
 TEST_F(Fichiers, FoldersAndDevicesAreNoFiles) {
   fs::create_directory("d");
   bool fin;

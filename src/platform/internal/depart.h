@@ -1,0 +1,16 @@
+// Internal to platform: what the operating system tells the program about
+// itself at start, one implementation per system (services_posix.cpp,
+// services_win32.cpp), used by the portable services.cpp.
+#pragma once
+
+#include <string>
+
+namespace tavlo::internal {
+
+// The running program's full path; "" when unknown.
+std::string cheminexecutable();
+
+// The arguments after the program's own name, joined by single spaces.
+std::string lignedecommande();
+
+}  // namespace tavlo::internal
