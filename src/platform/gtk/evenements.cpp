@@ -64,6 +64,7 @@ gboolean surappui(GtkWidget*, GdkEventButton* ev, gpointer id) {
   const int cx = x - w->bx, cy = y - w->by;
   const Dimension c = w->client();
   if (cx < 0 || cy < 0 || cx >= c.cx || cy >= c.cy) return TRUE;
+  if (etatgtk()->appuicontrole(*w, cx, cy, ev->button)) return TRUE;
   if (ev->button == GDK_BUTTON_PRIMARY) {
     w->gauche = true;
     envoiesouris(w->id, Msg::gauchebas, cx, cy);
@@ -79,6 +80,7 @@ gboolean surrelache(GtkWidget*, GdkEventButton* ev, gpointer id) {
   if (!w) return TRUE;
   // The release of a press made in the client area, wherever it happens.
   const int cx = pixel(ev->x) - w->bx, cy = pixel(ev->y) - w->by;
+  if (etatgtk()->relachecontrole(*w, cx, cy, ev->button)) return TRUE;
   if (ev->button == GDK_BUTTON_PRIMARY && w->gauche) {
     w->gauche = false;
     envoiesouris(w->id, Msg::gauchehaut, cx, cy);
@@ -96,7 +98,8 @@ gboolean surmouvement(GtkWidget*, GdkEventMotion* ev, gpointer id) {
   const Fen f = w->id;
   const int cx = pixel(ev->x) - w->bx, cy = pixel(ev->y) - w->by;
   const Dimension c = w->client();
-  // Msg::curseur came first, from surevenement.
+  // Msg::curseur came first, from surevenement. A button's pointer is its own.
+  if (etatgtk()->mouvementcontrole(*w, cx, cy)) return TRUE;
   if (cx >= 0 && cy >= 0 && cx < c.cx && cy < c.cy) envoiesouris(f, Msg::mouvement, cx, cy);
   return TRUE;
 }
@@ -110,7 +113,10 @@ gboolean sursortie(GtkWidget* fenetre, GdkEventCrossing* ev, gpointer id) {
   // The pointer leaves the window itself, not for one of its parts (the
   // drawing area's and the buttons' crossings come here too).
   if (ev->window != gtk_widget_get_window(fenetre) || ev->detail == GDK_NOTIFY_INFERIOR) return FALSE;
-  if (trouve(id)) etatgtk()->envoie(idde(id), {Msg::sortie});
+  if (Fenetre* w = trouve(id)) {
+    etatgtk()->quittecontroles(*w);
+    etatgtk()->envoie(idde(id), {Msg::sortie});
+  }
   return FALSE;
 }
 
@@ -181,6 +187,10 @@ gboolean surfocus(GtkWidget*, GdkEventFocus* ev, gpointer id) {
   w->active = ev->in != 0;
   if (!w->active) etatgtk()->clavier.perdfocus();
   gtk_widget_queue_draw_area(w->dessin, 0, 0, w->cadre.largeur, w->by);
+  // The buttons look flatter in a window without the focus, as the theme has them.
+  for (Fen c : w->controles)
+    if (const Controle* k = etatgtk()->controle(c); k && k->visible && k->genre == GenreControle::bouton)
+      etatgtk()->redessine(*k);
   return FALSE;
 }
 
@@ -264,6 +274,7 @@ gboolean surdessin(GtkWidget*, cairo_t* cr, gpointer id) {
                     cairo_image_surface_get_height(w->image.get()));
     cairo_fill(cr);
   }
+  e->dessinecontroles(*w, cr);
   if (e->attendue == w->id) {
     // Scheduled from here, the waiting work runs once this frame is out.
     e->attendue = 0;

@@ -84,15 +84,12 @@ Fen SystemeGtk::creefenetre(GenreFenetre g, const char* titre, const Cadre& c, P
   gtk_widget_add_events(w->fenetre.get(), GDK_LEAVE_NOTIFY_MASK);
   // The window's size is its content's: the program sizes it, never the player.
   gtk_window_set_resizable(fen(*w), FALSE);
-  w->fixe = gtk_fixed_new();
-  gtk_container_add(GTK_CONTAINER(w->fenetre.get()), w->fixe);
   w->dessin = gtk_drawing_area_new();
   gtk_widget_set_size_request(w->dessin, w->cadre.largeur, w->cadre.hauteur);
   gtk_widget_add_events(w->dessin, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK |
                                        GDK_POINTER_MOTION_MASK | GDK_ENTER_NOTIFY_MASK);
   gtk_widget_set_can_focus(w->dessin, g == GenreFenetre::principale);
-  gtk_fixed_put(GTK_FIXED(w->fixe), w->dessin, 0, 0);
-  gtk_widget_show(w->fixe);
+  gtk_container_add(GTK_CONTAINER(w->fenetre.get()), w->dessin);
   gtk_widget_show(w->dessin);
   gtk_window_move(fen(*w), w->cadre.x, w->cadre.y);
   internal::relie(*w);
@@ -103,10 +100,13 @@ Fen SystemeGtk::creefenetre(GenreFenetre g, const char* titre, const Cadre& c, P
 
 void SystemeGtk::detruitfenetre(Fen f) {
   if (internal::Controle* c = e_->controle(f)) {
-    if (Fenetre* w = e_->fenetre(c->parent)) std::erase(w->controles, f);
-    GtkWidget* widget = c->widget;
+    if (c->visible) e_->redessine(*c);
+    if (Fenetre* w = e_->fenetre(c->parent)) {
+      std::erase(w->controles, f);
+      if (w->survole == f) w->survole = 0;
+      if (w->appuye == f) w->appuye = 0;
+    }
     e_->controles.erase(f);
-    gtk_widget_destroy(widget);
     return;
   }
   if (!e_->fenetre(f)) return;
@@ -154,8 +154,14 @@ void SystemeGtk::place(Fen f, const Cadre& c, bool montre) {
 
 void SystemeGtk::montre(Fen f, Montrer m) {
   if (internal::Controle* c = e_->controle(f)) {
-    c->visible = m != Montrer::cache;
-    gtk_widget_set_visible(c->widget, c->visible);
+    const bool visible = m != Montrer::cache;
+    if (visible == c->visible) return;
+    c->visible = visible;
+    e_->redessine(*c);
+    if (Fenetre* w = e_->fenetre(c->parent); w && !visible) {
+      if (w->survole == f) w->survole = 0;
+      if (w->appuye == f) w->appuye = 0;
+    }
     return;
   }
   Fenetre* w = e_->fenetre(f);
@@ -243,6 +249,7 @@ void SystemeGtk::peintmaintenant(Fen f) {
   if (w->genre == GenreFenetre::principale) internal::dessinecadre(*w, cr);
   cairo_set_source_surface(cr, w->image.get(), w->bx, w->by);
   cairo_paint(cr);
+  e_->dessinecontroles(*w, cr);
   gdk_window_end_draw_frame(g, dc);
   cairo_region_destroy(zone);
   gdk_display_flush(gdk_window_get_display(g));
@@ -261,8 +268,15 @@ void SystemeGtk::forme(Fen f, const Region* r) {
 }
 
 void SystemeGtk::active(Fen f, bool oui) {
-  if (internal::Controle* c = e_->controle(f)) gtk_widget_set_sensitive(c->widget, oui);
-  else if (Fenetre* w = e_->fenetre(f)) gtk_widget_set_sensitive(w->fenetre.get(), oui);
+  if (internal::Controle* c = e_->controle(f)) {
+    if (c->actif == oui) return;
+    c->actif = oui;
+    if (c->visible) e_->redessine(*c);
+    if (Fenetre* w = e_->fenetre(c->parent); w && !oui) {
+      if (w->survole == f) w->survole = 0;
+      if (w->appuye == f) w->appuye = 0;
+    }
+  } else if (Fenetre* w = e_->fenetre(f)) gtk_widget_set_sensitive(w->fenetre.get(), oui);
 }
 
 void SystemeGtk::donnefocus(Fen f) {
@@ -279,8 +293,11 @@ bool SystemeGtk::afocus(Fen f) const {
 
 void SystemeGtk::ecrittexte(Fen f, const char* texte) {
   if (internal::Controle* c = e_->controle(f)) {
-    GtkWidget* etiquette = GTK_IS_BUTTON(c->widget) ? gtk_bin_get_child(GTK_BIN(c->widget)) : c->widget;
-    gtk_label_set_text(GTK_LABEL(etiquette), utf8(texte).c_str());
+    std::string t = utf8(texte);
+    if (t == c->texte) return;
+    c->texte = std::move(t);
+    if (c->mise) pango_layout_set_text(c->mise.get(), c->texte.c_str(), -1);
+    if (c->visible) e_->redessine(*c);
     return;
   }
   Fenetre* w = e_->fenetre(f);

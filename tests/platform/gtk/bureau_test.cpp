@@ -142,6 +142,55 @@ TEST_F(Fenetres, ClicksReachTheWindowOnlyInsideItsOutline) {
   quitte(p);
 }
 
+TEST_F(Fenetres, AButtonClicksOnAReleaseOverItShowsItsStatesAndLetsNothingThrough) {
+  Programme p = essai();
+  const std::string ici = std::to_string(ex(50)) + " " + std::to_string(ey(20));
+  const std::string ailleurs = std::to_string(ex(50)) + " " + std::to_string(ey(150));
+  // The face of the button, a pixel of it away from its text and border.
+  auto face = [&] {
+    std::this_thread::sleep_for(150ms);
+    return Capture(capture()).px(ex(38), ey(27));
+  };
+  x("xdotool mousemove " + ailleurs);
+  const std::uint32_t repos = face();
+  EXPECT_NE(repos, ROUGE);  // the button is drawn over the window's own paint
+  x("xdotool mousemove " + ici);
+  const std::uint32_t survole = face();
+  EXPECT_NE(survole, repos);
+  x("xdotool mousedown 1");
+  const std::uint32_t enfonce = face();
+  EXPECT_NE(enfonce, survole);
+  // Pressed, the pointer goes away and the button comes up; back over it,
+  // it is down again, and the release clicks it.
+  x("xdotool mousemove " + ailleurs);
+  EXPECT_EQ(face(), repos);
+  x("xdotool mousemove " + ici);
+  EXPECT_EQ(face(), enfonce);
+  x("xdotool mouseup 1");
+  EXPECT_EQ(p.attends("commande"), "commande 7");
+  // A release away from it clicks nothing, and the window hears nothing of it.
+  x("xdotool mousedown 1 mousemove " + ailleurs + " mouseup 1");
+  // Nor of a right click on it.
+  x("xdotool mousemove " + ici + " click 3");
+  EXPECT_EQ(p.recueille(500ms), std::vector<std::string>{});
+  // Disabled, it looks so, and takes clicks that do nothing.
+  p.ecris("active 0");
+  ASSERT_TRUE(p.attends("active 0"));
+  const std::uint32_t inactif = face();
+  EXPECT_NE(inactif, repos);
+  EXPECT_NE(inactif, survole);
+  clic(ex(50), ey(20));
+  EXPECT_EQ(p.recueille(500ms), std::vector<std::string>{});
+  p.ecris("active 1");
+  ASSERT_TRUE(p.attends("active 1"));
+  clic(ex(50), ey(20));
+  EXPECT_EQ(p.attends("commande"), "commande 7");
+  // A label lets clicks through to the window.
+  clic(ex(40), ey(47));
+  EXPECT_EQ(p.recueille(500ms), (std::vector<std::string>{"gauchebas 40 47", "gauchehaut 40 47"}));
+  quitte(p);
+}
+
 TEST_F(Fenetres, CaptionStripMovesTheWindowAndOpensItsMenu) {
   Programme p = essai();
   // Drag from the strip: the window follows, and tells where it is.

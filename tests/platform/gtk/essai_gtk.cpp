@@ -13,6 +13,7 @@
 //                       mesure(); prints "bulle W H X Y" (text size, popup place)
 //   cachebulle          hides the tooltip popup; prints "cachebulle"
 //   titre TEXT          the window's caption (Windows-1252); prints "titre"
+//   active 0|1          disables or enables the button; prints "active N"
 //   quitte
 //
 // It starts as the game does: an empty outline until the first paint gives
@@ -101,7 +102,7 @@ public:
   void lance() {
     fenetre_ = s_.creefenetre(GenreFenetre::principale, "Essai GTK", cadre,
                               [this](Fen f, const Message& m) { return procedure(f, m); });
-    const Fen b = s_.creecontrole(fenetre_, GenreControle::bouton, BOUTON, "OK", {35, 10, 30, 20});
+    const Fen b = bouton_ = s_.creecontrole(fenetre_, GenreControle::bouton, BOUTON, "OK", {35, 10, 30, 20});
     const Fen e = s_.creecontrole(fenetre_, GenreControle::etiquette, 28, "\xE9t\xE9", {30, 40, 50, 15});
     s_.montre(b, Montrer::montre);
     s_.montre(e, Montrer::montre);
@@ -209,13 +210,18 @@ private:
       std::getline(in >> std::ws, texte);
       s_.ecrittexte(fenetre_, texte.c_str());
       ecris("titre");
+    } else if (mot == "active") {
+      int oui = 1;
+      in >> oui;
+      s_.active(bouton_, oui != 0);
+      ecris("active " + std::to_string(oui));
     } else if (mot == "quitte") {
       s_.quitte(3);
     }
   }
 
   Systeme& s_;
-  Fen fenetre_ = 0, bulle_ = 0, etiquettebulle_ = 0;
+  Fen fenetre_ = 0, bouton_ = 0, bulle_ = 0, etiquettebulle_ = 0;
   bool apres_ = false;
   std::string entree_;
 };

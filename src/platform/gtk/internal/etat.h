@@ -36,8 +36,7 @@ struct Fenetre {
   Cadre cadre;            // outer rectangle, screen pixels
   int bx = 0, by = 0;     // client origin inside the outer rectangle
   WidgetPtr fenetre;      // the GtkWindow
-  GtkWidget* fixe = nullptr;    // GtkFixed: the drawing area, then the controls
-  GtkWidget* dessin = nullptr;  // GtkDrawingArea over the whole window
+  GtkWidget* dessin = nullptr;  // GtkDrawingArea over the whole window, controls drawn on it
   ObjetG<PangoLayout> legende;  // the caption's title, made when first drawn
   int placelegende = -1;        // the width the title was last fitted to
   SurfacePtr image;             // the client area's pixels
@@ -53,7 +52,10 @@ struct Fenetre {
   // manager's corrections of them, or the player.
   Deplacements deplacements;
   bool gauche = false, droit = false;  // a button went down in the client area
-  std::vector<Fen> controles;
+  std::vector<Fen> controles;  // in the order made: a later one lies above
+  Fen survole = 0;             // the enabled button under the pointer
+  Fen appuye = 0;              // the button the left button went down on
+  bool dedans = false;         // ... and the pointer is over it: it looks pressed
   std::map<std::int32_t, Source> minuteries;
 
   Dimension client() const {
@@ -61,14 +63,17 @@ struct Fenetre {
   }
 };
 
+// A control is drawn by this layer over its window's image: no widget.
 struct Controle {
   Fen id = 0;
   Fen parent = 0;
   GenreControle genre = GenreControle::bouton;
   std::int16_t ident = 0;
-  GtkWidget* widget = nullptr;  // owned by the parent's GtkFixed
-  Cadre cadre;                  // client pixels of the parent
+  Cadre cadre;                // client pixels of the parent
   bool visible = false;
+  bool actif = true;
+  std::string texte;          // UTF-8
+  ObjetG<PangoLayout> mise;   // the text laid out, made when first drawn
 };
 
 }  // namespace internal
@@ -107,8 +112,10 @@ struct SystemeGtk::Etat {
 
   bool anglaisboites = false;  // the language of the boxes' buttons
 
-  internal::ObjetG<GtkWidget> mesureur;  // an unshown tooltip label, for mesure()
-  bool stylepret = false;         // the screen-wide style sheet is in force
+  // The theme's look of a button and of its label, without widgets; the
+  // screen's text context. Made at the first control drawn or measure.
+  internal::ObjetG<GtkStyleContext> stylebouton, styletexte;
+  internal::ObjetG<PangoContext> textes;
 
   // Announces the first complete paint of the main window on standard
   // output ("premiere-peinture MS") when TAVLO_ANNONCE_PEINTURE is set: the
@@ -125,6 +132,16 @@ struct SystemeGtk::Etat {
   // Schedules the paint of w when it is due and w can show it.
   void demandepeinture(internal::Fenetre& w);
   void metstyle();
+  // Controls (controles.cpp): the next frame draws k again; k's window
+  // draws its controls that the frame covers over its image; the pointer
+  // over the client area at (cx, cy) goes down, up or moves: true when a
+  // button takes it, and the window's procedure is not to hear of it.
+  void redessine(const internal::Controle& k);
+  void dessinecontroles(internal::Fenetre& w, cairo_t* cr);
+  bool appuicontrole(internal::Fenetre& w, int cx, int cy, guint bouton);
+  bool relachecontrole(internal::Fenetre& w, int cx, int cy, guint bouton);
+  bool mouvementcontrole(internal::Fenetre& w, int cx, int cy);
+  void quittecontroles(internal::Fenetre& w);  // the pointer left the window
   void appliquecurseur(internal::Fenetre& w);
   void appliquecontour(internal::Fenetre& w);
   // The procedure paints f's image (twice if the paint resized the window);
