@@ -776,6 +776,17 @@ TEST_F(Jeu, BoxButtonsSpeakTheGamesLanguageWithTheirMnemonics) {
   ferme(j);
 }
 
+TEST_F(Jeu, TheFirstProgramOnADisplayLoadsNoOpenGL) {
+  // Each test has a display of its own, where the game is the first GTK
+  // program: the one that would probe OpenGL for the others.
+  Programme j = joue();
+  std::ifstream f("/proc/" + std::to_string(j.pid()) + "/maps");
+  const std::string maps((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  ASSERT_NE(maps.find("libgtk-3"), std::string::npos);
+  for (const char* gl : {"libGL", "libEGL", "libGLX", "swrast", "libLLVM", "libgallium"})
+    EXPECT_EQ(maps.find(gl), std::string::npos) << gl;
+}
+
 TEST_F(Jeu, TheTitleWindowShowsItsColourWhileItIsMapped) {
   Display* d = XOpenDisplay(affichage().c_str());
   ASSERT_NE(d, nullptr);

@@ -48,6 +48,11 @@ SystemeGtk::Etat* etatgtk() { return actif; }
 
 bool SystemeGtk::ouvre(int* argc, char*** argv) {
   gdk_set_allowed_backends("x11");
+  // The game draws with cairo alone. Without this, the first GTK program on
+  // a display probes OpenGL for its visuals: Mesa and its compiler loaded,
+  // some 55 MB more resident, and a slower start (later ones read the
+  // answer the first left on the root window). A player's own setting wins.
+  g_setenv("GDK_GL", "disable", FALSE);
   // No default window icon: looking it up loads the icon theme (some 2 MB);
   // desktops find the icon through the desktop entry (StartupWMClass).
   if (!gtk_init_check(argc, argv)) return false;
