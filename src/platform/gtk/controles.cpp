@@ -126,23 +126,40 @@ std::pair<int, int> placetexte(PangoLayout* m, int x, int y, int l, int h, doubl
           static_cast<int>(std::floor(y + 0.5 * (h - r.height)))};
 }
 
+// A button's image in a state, on a transparent ground: laid over the
+// window's image, it gives the pixels of the button drawn there.
+internal::SurfacePtr imagebouton(SystemeGtk::Etat& e, Controle& k, GtkStateFlags s) {
+  const int l = k.cadre.largeur, h = k.cadre.hauteur;
+  internal::SurfacePtr image(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, l, h));
+  const internal::ContexteCairoPtr cr(cairo_create(image.get()));
+  GtkStyleContext* b = e.stylebouton.get();
+  GtkStyleContext* t = e.styletexte.get();
+  gtk_style_context_set_state(b, s);
+  gtk_style_context_set_state(t, s);
+  gtk_render_background(b, cr.get(), 0, 0, l, h);
+  gtk_render_frame(b, cr.get(), 0, 0, l, h);
+  // The label fills the button inside its border, its text centred.
+  PangoLayout* m = mise(e, k, l - 2);
+  const auto [tx, ty] = placetexte(m, 1, 1, l - 2, h - 2, 0.5);
+  gtk_render_layout(t, cr.get(), tx, ty, m);
+  cairo_surface_flush(image.get());
+  return image;
+}
+
 void dessinebouton(SystemeGtk::Etat& e, const Fenetre& w, Controle& k, cairo_t* cr, int x, int y) {
   unsigned etat = k.actif ? GTK_STATE_FLAG_NORMAL : GTK_STATE_FLAG_INSENSITIVE;
   if (k.actif && w.survole == k.id) etat |= GTK_STATE_FLAG_PRELIGHT;
   if (k.actif && w.appuye == k.id && w.dedans) etat |= GTK_STATE_FLAG_ACTIVE;
   if (w.genre == GenreFenetre::principale && !w.active) etat |= GTK_STATE_FLAG_BACKDROP;
-  const auto s = static_cast<GtkStateFlags>(etat);
-  GtkStyleContext* b = e.stylebouton.get();
-  GtkStyleContext* t = e.styletexte.get();
-  gtk_style_context_set_state(b, s);
-  gtk_style_context_set_state(t, s);
-  const int l = k.cadre.largeur, h = k.cadre.hauteur;
-  gtk_render_background(b, cr, x, y, l, h);
-  gtk_render_frame(b, cr, x, y, l, h);
-  // The label fills the button inside its border, its text centred.
-  PangoLayout* m = mise(e, k, l - 2);
-  const auto [tx, ty] = placetexte(m, x + 1, y + 1, l - 2, h - 2, 0.5);
-  gtk_render_layout(t, cr, tx, ty, m);
+  auto cle = std::make_tuple(k.cadre.largeur, k.cadre.hauteur, etat, k.texte);
+  auto i = e.imagesboutons.find(cle);
+  if (i == e.imagesboutons.end()) {
+    // A few dozen are enough for the panel in all its states.
+    if (e.imagesboutons.size() >= 256) e.imagesboutons.clear();
+    i = e.imagesboutons.emplace(std::move(cle), imagebouton(e, k, static_cast<GtkStateFlags>(etat))).first;
+  }
+  cairo_set_source_surface(cr, i->second.get(), x, y);
+  cairo_paint(cr);
 }
 
 void dessineetiquette(SystemeGtk::Etat& e, Controle& k, cairo_t* cr, int x, int y) {

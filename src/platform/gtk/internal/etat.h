@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/gtk/internal/clavier.h"
@@ -116,6 +117,9 @@ struct SystemeGtk::Etat {
   // screen's text context. Made at the first control drawn or measure.
   internal::ObjetG<GtkStyleContext> stylebouton, styletexte;
   internal::ObjetG<PangoContext> textes;
+  // Buttons as drawn, by size, state and text: the theme restyles a button
+  // at each change of state, which costs far more than laying down its image.
+  std::map<std::tuple<int, int, unsigned, std::string>, internal::SurfacePtr> imagesboutons;
 
   // Announces the first complete paint of the main window on standard
   // output ("premiere-peinture MS") when TAVLO_ANNONCE_PEINTURE is set: the
