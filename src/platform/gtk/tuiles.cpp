@@ -31,6 +31,21 @@ std::vector<Boite> Empreintes::changes(const unsigned char* pixels, int stride, 
       const int debut = tx * cote, fin = debut + cote < largeur ? debut + cote : largeur;
       std::uint64_t h = rangee[tx];
       int x = debut;
+      // Four words at a time into four lanes, folded into the tile's hash
+      // at the end of the row: four chains of multiplications that run side
+      // by side instead of one that waits on itself.
+      if (x + 8 <= fin) {
+        std::uint64_t a = 1, b = 2, c = 3, d = 4;
+        for (; x + 8 <= fin; x += 8) {
+          std::uint64_t m[4];
+          std::memcpy(m, ligne + 4 * x, sizeof m);
+          a = melange(a, m[0]);
+          b = melange(b, m[1]);
+          c = melange(c, m[2]);
+          d = melange(d, m[3]);
+        }
+        h = melange(melange(melange(melange(h, a), b), c), d);
+      }
       for (; x + 2 <= fin; x += 2) {
         std::uint64_t mot;
         std::memcpy(&mot, ligne + 4 * x, sizeof mot);
