@@ -39,8 +39,8 @@ bool Tampons::verifietaille(const Contexte& fenetre, Dimension client) {
   return change;
 }
 
-Objet Tampons::copie(const Contexte& fenetre, Dimension client, Objet source) {
-  Objet bitmap = creebitmap(fenetre, client.cx, client.cy);
+Objet Tampons::copie(const Contexte& fenetre, Dimension client, Objet source, Objet dans) {
+  Objet bitmap = dans != nullptr ? dans : creebitmap(fenetre, client.cx, client.cy);
   ContexteSuivi de = suivi(creecontextememoire(fenetre));
   ContexteSuivi vers = suivi(creecontextememoire(fenetre));
   de->selectionne(source);
@@ -56,10 +56,13 @@ void Tampons::faitfond(const Contexte& fenetre, Dimension client) {
 }
 
 void Tampons::faitimage(const Contexte& fenetre, Dimension client) {
-  libereimage();
+  // The last frame's bitmap, when there is one of this size, takes the copy:
+  // every pixel of it is overwritten, and a paint saves making and clearing
+  // a bitmap as large as the window.
+  if (!(client == client_)) libereimage();
   if (vierge_ == nullptr) faitvierge(fenetre, client);
   if (fond_ == nullptr) faitfond(fenetre, client);
-  image_ = copie(fenetre, client, fond_);
+  image_ = copie(fenetre, client, fond_, image_);
 }
 
 void Tampons::liberevierge() {

@@ -1,8 +1,8 @@
 // The three off-screen buffers of the grid window: the blank client area,
 // the background (blank plus the background pass) and the frame (background
 // plus the finish pass) that is copied to the window. The blank and
-// background buffers are kept between paints; the frame is made anew at
-// every paint.
+// background buffers are kept between paints; the frame is made anew from
+// the background at every paint (in the last frame's bitmap).
 //
 //   Tampons t;
 //   t.verifietaille(fenetre, client);   // new blank buffer if the size moved
@@ -33,7 +33,8 @@ public:
   bool verifietaille(const Contexte& fenetre, Dimension client);
   // A copy of the blank buffer (made first if missing).
   void faitfond(const Contexte& fenetre, Dimension client);
-  // A copy of the background (blank and background made first if missing).
+  // A copy of the background (blank and background made first if missing),
+  // in the frame's bitmap if there is one of this size.
   void faitimage(const Contexte& fenetre, Dimension client);
 
   void liberevierge();
@@ -52,8 +53,9 @@ public:
   Dimension client() const { return client_; }
 
 private:
-  // A new bitmap of the client size holding a copy of source.
-  static Objet copie(const Contexte& fenetre, Dimension client, Objet source);
+  // A bitmap of the client size holding a copy of source: dans, or a new
+  // one when dans is null.
+  static Objet copie(const Contexte& fenetre, Dimension client, Objet source, Objet dans = nullptr);
 
   Objet vierge_ = nullptr;
   Objet fond_ = nullptr;

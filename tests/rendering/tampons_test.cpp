@@ -37,11 +37,22 @@ TEST_F(Buffers, EachLayerIsACopyOfTheOneBelowMadeOnDemand) {
   EXPECT_EQ(lispixel(t.image(), 60, 40), coulecran);
   EXPECT_EQ(lispixel(t.image(), 0, 0), 0x000000u);
 
-  // a new frame is a new bitmap; the layers below stay
-  const Objet fond = t.fond();
+  // a new frame is the background again, whatever the last one was drawn
+  // with, in the same bitmap; the layers below stay
+  const Objet fond = t.fond(), image = t.image();
+  {
+    ContexteSuivi dessus = suivi(creecontextememoire(*fenetre));
+    dessus->selectionne(image);
+    Objet rouge = creebrosse(rvb(255, 0, 0));
+    dessus->remplit({0, 0, 120, 80}, rouge);
+    detruitobjet(rouge);
+  }
+  ASSERT_EQ(lispixel(image, 60, 40), rvb(255, 0, 0));
   t.faitimage(*fenetre, {120, 80});
   EXPECT_EQ(t.fond(), fond);
-  EXPECT_TRUE(t.imageexiste());
+  EXPECT_EQ(t.image(), image);
+  EXPECT_EQ(lispixel(t.image(), 60, 40), coulecran);
+  EXPECT_EQ(lispixel(t.image(), 0, 0), 0x000000u);
 }
 
 TEST_F(Buffers, ReleasesCascadeUpward) {
