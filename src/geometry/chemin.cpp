@@ -2,6 +2,7 @@
 #include "geometry/chemin.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "geometry/internal/lettres.h"
@@ -41,6 +42,23 @@ std::uint16_t apparie(std::uint16_t& a, std::uint16_t& b) {
 }  // namespace
 
 void normalisecomptes(std::uint16_t comptes[6]) {
+  // Most counts met are already canonical (at most two, in adjacent
+  // directions): told by the set of non-zero directions alone.
+  static constexpr auto CANONIQUE = [] {
+    std::array<bool, 64> t{};
+    for (unsigned m = 0; m < 64; ++m) {
+      bool ok = true;
+      for (unsigned k = 0; k < 6; ++k) {
+        const bool ici = (m >> k & 1) != 0;
+        if (ici && ((m >> ((k + 3) % 6) & 1) != 0 || (m >> ((k + 2) % 6) & 1) != 0)) ok = false;
+      }
+      t[m] = ok;
+    }
+    return t;
+  }();
+  unsigned presents = 0;
+  for (int k = 0; k < 6; ++k) presents |= (comptes[k] != 0 ? 1u : 0u) << k;
+  if (CANONIQUE[presents]) return;
   // A merge can create a count that cancels or merges again (A + C gives a
   // B that may meet an E or a D), so passes repeat until one changes nothing.
   bool change = true;
