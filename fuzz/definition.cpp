@@ -4,6 +4,12 @@
 // level. Any text gives some grid and never a fault; building the same lines
 // twice gives the same grid; a unique solution keeps the givens and breaks
 // no rule.
+//
+// Only the first ENTREES entries (fields of the lines) make the grid. Three
+// groups already make a fourth between them, partial groups, shared edges
+// and neighbours across groups, and reach nearly every branch of the
+// building that a large grid reaches; a large grid under the sanitizers
+// costs milliseconds a run, and the fuzzer must try a thousand a second.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -22,6 +28,9 @@ namespace {
 // The solver's search grows fast with free cells; the grids below this size
 // are where its decisions are many and quick.
 constexpr int CASESSOLVEUR = 48;
+
+// Entries read per run: a group brings six cells, a cell one.
+constexpr std::int16_t ENTREES = 3;
 
 void construit(const tavlo::ListeChaines& defs, std::int16_t niveau, tavlo::Grille& g) {
   g.setfromgrivecdef(defs);
@@ -44,7 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     tavlo::ajoutedefinition(ligne.c_str(), defs);
     ligne.clear();
+    if (defs.nombre() >= ENTREES) break;
   }
+  while (defs.nombre() > ENTREES) defs.supprime(defs.nombre());
 
   // The neighbours, the dearest table, are made for the first build only:
   // the solver checks them.

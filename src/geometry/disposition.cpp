@@ -2,10 +2,14 @@
 // and the vertices, groups, neighbours, rows and columns of a set of cells.
 #include "geometry/disposition.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
 
-#include "geometry/chemin.h"
-#include "geometry/internal/ensemble.h"
+#include "geometry/internal/lettres.h"
 #include "geometry/noms.h"
 #include "text/texte.h"
 
@@ -26,66 +30,169 @@ constexpr Reecriture REECRITURES[] = {
     {"D", 3, "A"},   {"E", 4, "B"},   {"F", 5, "C"},
 };
 
-void ajoutepas(Chemin& ch, int k) { ch.fixecompte(k, static_cast<std::uint16_t>(ch.compte(k) + 1)); }
+}  // namespace
+
+namespace internal {
+
+void canonise(const char* nom, std::string& sortie, bool compact) {
+  const char* t = nom != nullptr ? nom : "";
+  const bool marque = majuscule(*t) == 'X';
+  if (marque) ++t;
+
+  std::uint16_t comptes[6] = {};
+  litchemin(t, comptes, true);
+  const char* deuxpoints = std::strchr(t, ':');
+  // A suffix of one or two letters may be rewritten (two sorted first);
+  // a longer one is only put in upper case.
+  const char* suffixe = deuxpoints != nullptr ? deuxpoints + 1 : "";
+  char court[3] = {};
+  const std::size_t lsuffixe = std::strlen(suffixe);
+  if (lsuffixe <= 2) {
+    for (std::size_t k = 0; k < lsuffixe; ++k) court[k] = majuscule(suffixe[k]);
+    triecar(court);
+    suffixe = court;
+    for (const Reecriture& r : REECRITURES) {
+      if (std::strcmp(court, r.avant) == 0) {
+        comptes[r.pas] = static_cast<std::uint16_t>(comptes[r.pas] + 1);
+        suffixe = r.apres;
+        break;
+      }
+    }
+  }
+  normalisecomptes(comptes);
+
+  sortie.clear();
+  if (marque) sortie += 'X';
+  const std::size_t debut = sortie.size();
+  sortie.resize(debut + longueurchemin(comptes, compact));
+  ecritchemin(comptes, compact, sortie.data() + debut);
+  if (deuxpoints == nullptr) return;
+  sortie += ':';
+  for (const char* c = suffixe; *c != 0; ++c) sortie += majuscule(*c);
+}
+
+}  // namespace internal
+
+namespace {
+
+// The counts of the vertex of `nom` (its path part) moved by the steps in
+// `lettres`, normalised.
+void sommetde(const char* nom, const char* lettres, std::uint16_t comptes[6]) {
+  std::fill(comptes, comptes + 6, std::uint16_t{0});
+  internal::litchemin(nom, comptes);
+  for (const char* l = lettres; *l != 0; ++l) {
+    std::uint16_t& n = comptes[*l - 'A'];
+    n = static_cast<std::uint16_t>(n + 1);
+  }
+  internal::normalisecomptes(comptes);
+}
 
 // Point reached from the vertex part of `depart` by the extra steps in
 // `lettres`, as an expanded canonical text.
-void avance(Chemin& ch, const char* depart, const char* lettres, Chaine& cible) {
-  ch.fixetexte(depart);
-  for (const char* l = lettres; *l != 0; ++l) ajoutepas(ch, *l - 'A');
-  cible.affecte(ch.texteetendu());
+void avance(const char* depart, const char* lettres, Chaine& cible) {
+  std::uint16_t comptes[6];
+  sommetde(depart, lettres, comptes);
+  cible.prend(internal::textechemin(comptes, false));
 }
 
-using internal::Ensemble;
+// A triangle as the doubled coordinates of its vertex and its orientation.
+// Two canonical names are the same text exactly when their keys are equal,
+// so the layout compares keys and writes no name.
+struct Cle {
+  std::int32_t x;
+  std::int32_t y;
+  bool haut;
+  bool operator==(const Cle&) const = default;
+};
 
-// The names of `rel` (a relative list) placed at `sommet`, keeping those
-// that are cells.
-int cellesautour(const Ensemble& cases, const char* sommet, const Chaine (&rel)[6],
-                 ListeChaines::Ajout* trouvees) {
-  int n = 0;
-  Chaine nom;
-  for (const Chaine& r : rel) {
-    relatif(sommet, r.texte(), nom);
-    if (cases.contient(nom.texte())) {
-      ++n;
-      if (trouvees != nullptr) trouvees->ajoute(nom.texte());
+struct HacheCle {
+  std::size_t operator()(const Cle& c) const {
+    return (static_cast<std::size_t>(static_cast<std::uint32_t>(c.x)) * 1000003u +
+            static_cast<std::uint32_t>(c.y)) * 2 + (c.haut ? 1 : 0);
+  }
+};
+
+// The cells of a list that a triangle built around a vertex can name: those
+// whose text is the canonical name of an up or down triangle. The others
+// never equal a built name, so they are never found.
+class Reperage {
+public:
+  explicit Reperage(const ListeChaines& cases) {
+    const NomsRelatifs& rel = nomsrelatifs();
+    for (int k = 0; k < 6; ++k) {
+      internal::litchemin(rel.groupe[k].texte(), relatifs_[k].comptes);
+      internal::doubleesde(relatifs_[k].comptes, relatifs_[k].x, relatifs_[k].y);
+      relatifs_[k].haut = esthaut(rel.groupe[k].texte());
+    }
+    std::string canon;
+    for (const char* nom : cases) {
+      internal::canonise(nom, canon, false);
+      if (canon != nom) continue;
+      // a vertex path, then ":AB" or ":AF" as the whole suffix
+      const char* suffixe = std::strchr(nom, ':');
+      if (nom[0] == 'X' || suffixe == nullptr) continue;
+      if (std::strcmp(suffixe, ":AB") != 0 && std::strcmp(suffixe, ":AF") != 0) continue;
+      std::uint16_t comptes[6] = {};
+      internal::litchemin(nom, comptes);
+      Cle c{0, 0, suffixe[2] == 'B'};
+      internal::doubleesde(comptes, c.x, c.y);
+      cellules_.emplace(c, nom);
     }
   }
-  return n;
-}
+
+  // The cells among the six triangles around the vertex with the normalised
+  // counts `sommet`; their names go to trouvees when given.
+  int autour(const std::uint16_t sommet[6], ListeChaines::Ajout* trouvees) const {
+    // While the steps add up to less than 16 bits no count wraps, and the
+    // canonical name of vertex + relative name is that of the summed
+    // position; past that, the counts are summed and normalised as a name
+    // would be read.
+    std::uint32_t pas = 0;
+    for (int k = 0; k < 6; ++k) pas += sommet[k];
+    const bool court = pas + 2 < 65536;
+    std::int32_t sx = 0;
+    std::int32_t sy = 0;
+    internal::doubleesde(sommet, sx, sy);
+    int n = 0;
+    for (const Relatif& r : relatifs_) {
+      Cle c{sx + r.x, sy + r.y, r.haut};
+      if (!court) {
+        std::uint16_t comptes[6];
+        for (int k = 0; k < 6; ++k) comptes[k] = static_cast<std::uint16_t>(sommet[k] + r.comptes[k]);
+        internal::normalisecomptes(comptes);
+        internal::doubleesde(comptes, c.x, c.y);
+      }
+      const auto trouve = cellules_.find(c);
+      if (trouve == cellules_.end()) continue;
+      ++n;
+      if (trouvees != nullptr) trouvees->ajoute(trouve->second);
+    }
+    return n;
+  }
+
+private:
+  struct Relatif {
+    std::uint16_t comptes[6] = {};
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    bool haut = false;
+  };
+  Relatif relatifs_[6];
+  std::unordered_map<Cle, const char*, HacheCle> cellules_;
+};
 
 }  // namespace
 
 void canonique(const char* nom, Chaine& cible, bool compact) {
-  Chaine travail(nom);
-  majuscules(travail.texte());
-  const char* t = travail.texte();
-  const bool marque = *t == 'X';
-  if (marque) ++t;
-
-  Chemin ch;
-  ch.fixetexte(t);
-  const char* deuxpoints = std::strchr(t, ':');
-  Chaine suffixe(deuxpoints != nullptr ? deuxpoints + 1 : "");
-  if (suffixe.longueur() == 2) triecar(suffixe.texte());
-  for (const Reecriture& r : REECRITURES) {
-    if (std::strcmp(suffixe.texte(), r.avant) == 0) {
-      ajoutepas(ch, r.pas);
-      suffixe.affecte(r.apres);
-      break;
-    }
-  }
-
-  Chaine resultat(marque ? "X" : "");
-  resultat.ajoute(compact ? ch.textecompact() : ch.texteetendu());
-  if (deuxpoints != nullptr) resultat.ajoute2(":", suffixe.texte());
-  cible.affecte(resultat.texte());
+  std::string sortie;
+  internal::canonise(nom, sortie, compact);
+  cible.affecte(sortie.c_str());
 }
 
 void relatif(const char* sommet, const char* nom, Chaine& cible) {
-  Chaine c;
-  c.affecte2(sommet, nom);
-  canonique(c.texte(), cible);
+  std::string place(sommet != nullptr ? sommet : "");
+  place += nom != nullptr ? nom : "";
+  canonique(place.c_str(), cible);
 }
 
 const NomsRelatifs& nomsrelatifs() {
@@ -115,10 +222,9 @@ const NomsRelatifs& nomsrelatifs() {
 bool esthaut(const char* triangle) { return contient(triangle, ":AB"); }
 
 void sommetsdutriangle(const char* triangle, Chaine sommets[3]) {
-  Chemin ch;
-  avance(ch, triangle, "", sommets[0]);
-  avance(ch, triangle, "A", sommets[1]);
-  avance(ch, triangle, esthaut(triangle) ? "B" : "F", sommets[2]);
+  avance(triangle, "", sommets[0]);
+  avance(triangle, "A", sommets[1]);
+  avance(triangle, esthaut(triangle) ? "B" : "F", sommets[2]);
 }
 
 void voisinsdarete(const char* triangle, Chaine voisins[3]) {
@@ -126,36 +232,52 @@ void voisinsdarete(const char* triangle, Chaine voisins[3]) {
   // across those of (V, V+A, V+F): the up triangles of V, V+E and V+F.
   const bool haut = esthaut(triangle);
   const char* const pas[3] = {"", haut ? "B" : "E", haut ? "C" : "F"};
-  Chemin ch;
   Chaine sommet;
   for (int k = 0; k < 3; ++k) {
-    avance(ch, triangle, pas[k], sommet);
+    avance(triangle, pas[k], sommet);
     voisins[k].affecte2(sommet.texte(), haut ? ":AF" : ":AB");
   }
 }
 
 void construitpoints(const ListeChaines& cases, ListeChaines& points) {
   points.efface();
+  // A vertex is shared by up to six cells: its name is written once, the
+  // repeats known by their normalised counts.
+  struct HacheComptes {
+    std::size_t operator()(const std::array<std::uint16_t, 6>& c) const {
+      std::size_t h = 0;
+      for (std::uint16_t n : c) h = h * 1000003u + n;
+      return h;
+    }
+  };
+  std::unordered_set<std::array<std::uint16_t, 6>, HacheComptes> vus;
   ListeChaines::Ajout ajout(points);
-  Chaine sommets[3];
-  for (const char* nom : cases) {
-    sommetsdutriangle(nom, sommets);
-    for (const Chaine& s : sommets) ajout.ajoute(s.texte());
+  std::array<std::uint16_t, 6> comptes{};
+  std::string nom;
+  for (const char* triangle : cases) {
+    for (const char* pas : {"", "A", esthaut(triangle) ? "B" : "F"}) {
+      sommetde(triangle, pas, comptes.data());
+      if (!vus.insert(comptes).second) continue;
+      nom.resize(internal::longueurchemin(comptes.data(), false));
+      internal::ecritchemin(comptes.data(), false, nom.data());
+      ajout.ajoute(nom.c_str());
+    }
   }
   points.triunique();
 }
 
 void trouvegroupes(const ListeChaines& cases, ListeChaines& hexas, ListeChaines& hexaps) {
-  const Ensemble ensemble(cases);
-  const NomsRelatifs& rel = nomsrelatifs();
+  const Reperage reperage(cases);
   ListeChaines points;
   construitpoints(cases, points);
   // Appended, not inserted one by one: the sort at the end gives the same
   // sorted list without duplicates.
   {
     ListeChaines::Ajout completes(hexas), partiels(hexaps);
+    std::uint16_t comptes[6];
     for (const char* sommet : points) {
-      const int n = cellesautour(ensemble, sommet, rel.groupe, nullptr);
+      sommetde(sommet, "", comptes);
+      const int n = reperage.autour(comptes, nullptr);
       if (n == 6) {
         completes.ajoute(sommet);
       } else if (n >= 3) {
@@ -169,17 +291,19 @@ void trouvegroupes(const ListeChaines& cases, ListeChaines& hexas, ListeChaines&
 
 void construitvoisins(const ListeChaines& cases, ListeChaines& voisins) {
   voisins.efface();
-  const Ensemble ensemble(cases);
-  const NomsRelatifs& rel = nomsrelatifs();
-  Chaine sommets[3];
+  const Reperage reperage(cases);
   Chaine ligne;
   ListeChaines::Ajout ajout(voisins);
+  std::uint16_t comptes[6];
   for (const char* nom : cases) {
     ListeChaines proches;
     {
+      // the cells around the three vertices of the triangle
       ListeChaines::Ajout autour(proches);
-      sommetsdutriangle(nom, sommets);
-      for (const Chaine& s : sommets) cellesautour(ensemble, s.texte(), rel.groupe, &autour);
+      for (const char* pas : {"", "A", esthaut(nom) ? "B" : "F"}) {
+        sommetde(nom, pas, comptes);
+        reperage.autour(comptes, &autour);
+      }
     }
     proches.triunique();
     proches.supprime(proches.cherche(nom));

@@ -19,17 +19,27 @@ void tourne(char* texte) {
   tableapplique(suivante, texte);
 }
 
-Doublees doublees(const char* nom) {
+namespace internal {
+
+void doubleesde(const std::uint16_t comptes[6], std::int32_t& x, std::int32_t& y) {
   static constexpr int DX[6] = {2, 1, -1, -2, -1, 1};
   static constexpr int DY[6] = {0, 1, 1, 0, -1, -1};
-  std::uint16_t comptes[6] = {};
-  internal::litchemin(nom, comptes);
-  int x = 0;
-  int y = 0;
+  x = 0;
+  y = 0;
   for (int k = 0; k < 6; ++k) {
     x += comptes[k] * DX[k];
     y += comptes[k] * DY[k];
   }
+}
+
+}  // namespace internal
+
+Doublees doublees(const char* nom) {
+  std::uint16_t comptes[6] = {};
+  internal::litchemin(nom, comptes);
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+  internal::doubleesde(comptes, x, y);
   return Doublees{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
 }
 

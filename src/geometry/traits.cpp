@@ -3,6 +3,7 @@
 // along their outline.
 #include "geometry/disposition.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <unordered_map>
@@ -10,6 +11,7 @@
 
 #include "geometry/chemin.h"
 #include "geometry/internal/ensemble.h"
+#include "geometry/internal/lettres.h"
 
 namespace tavlo {
 
@@ -101,20 +103,20 @@ void fusionne(ListeChaines& liste) {
   std::vector<std::string> items;
   std::vector<std::string> fins;  // end vertex of each item as read
   std::unordered_map<std::string, std::size_t> parDebut;
-  Chaine joint;
-  Chaine fin;
+  std::string joint;
+  std::string fin;
   for (const char* item : liste) {
     // The end vertex: the whole path with the ":" dropped.
-    joint.affecte(item);
-    joint.remplace(":", "");
-    canonique(joint.texte(), fin);
+    joint.assign(item);
+    joint.erase(std::remove(joint.begin(), joint.end(), ':'), joint.end());
+    internal::canonise(joint.c_str(), fin, false);
     const char* deuxpoints = std::strchr(item, ':');
     const std::string debut(item, deuxpoints != nullptr ? deuxpoints : item + std::strlen(item));
     // Of items with the same start, the first one is found, as a search
     // from the front would.
     parDebut.emplace(debut, items.size());
     items.emplace_back(item);
-    fins.emplace_back(fin.texte());
+    fins.push_back(fin);
   }
   std::vector<bool> avale(items.size(), false);
   for (std::size_t i = 0; i < items.size(); ++i) {
@@ -203,7 +205,6 @@ void traits(const ListeChaines& hexas, ListeChaines interieurs[3], ListeChaines 
     contours[c].efface();
   }
   const NomsRelatifs& rel = nomsrelatifs();
-  Chaine nom;
   {
     // Spokes once each, outline edges with their repeats; both lists are
     // sorted before they are used, as inserting each in place would leave
@@ -215,14 +216,23 @@ void traits(const ListeChaines& hexas, ListeChaines interieurs[3], ListeChaines 
                                      ListeChaines::Ajout(contours[1]),
                                      ListeChaines::Ajout(contours[2])};
     Ensemble vus;
+    // relatif() with the buffers kept from name to name
+    std::string place;
+    std::string nom;
+    auto place_a = [&](const char* centre, const Chaine& r) {
+      place.assign(centre);
+      place += r.texte();
+      internal::canonise(place.c_str(), nom, false);
+      return nom.c_str();
+    };
     for (const char* centre : hexas) {
       for (const Chaine& r : rel.rayons) {
-        relatif(centre, r.texte(), nom);
-        if (vus.ajoute(nom.texte())) rayons[classe(nom.texte())].ajoute(nom.texte());
+        const char* arete = place_a(centre, r);
+        if (vus.ajoute(arete)) rayons[classe(arete)].ajoute(arete);
       }
       for (const Chaine& r : rel.contour) {
-        relatif(centre, r.texte(), nom);
-        aretes[classe(nom.texte())].ajoute(nom.texte());
+        const char* arete = place_a(centre, r);
+        aretes[classe(arete)].ajoute(arete);
       }
     }
   }

@@ -115,6 +115,13 @@ TEST(Disposition, NomsCanoniques) {
       {"xa3b:ba", "XAAAB:AB", "XA3B:AB"},  // small letters, group marker kept
       {"XAD", "X", "X"},
       {"", "", ""},
+      {"c:d", "CD:A", "CD:A"},               // one small letter rewritten
+      {"a:x:ab", "A:X:AB", "A:X:AB"},        // a longer suffix: capitals only
+      {"b:zz", "B:ZZ", "B:ZZ"},              // two letters no rule knows
+      {"AB?C:ab", "AB:AB", "AB:AB"},         // the path ends at the first other byte
+      {"A0B:fa", "A:AF", "A:AF"},
+      {"x:", "X:", "X:"},
+      {"A9A9:ab", "AAAAAAAAAAAAAAAAAA:AB", "A9A9:AB"},
   };
   for (const Cas& c : cas) {
     EXPECT_EQ(canon(c.nom), c.etendu) << c.nom;
@@ -550,6 +557,35 @@ TEST(Disposition, MemesListesDansLeMemeOrdre) {
       mele(*l);
   }
   EXPECT_EQ(empreinte, 12242743412870790055ull);
+}
+
+// Neighbours are found by their exact canonical name: a list item naming a
+// triangle some other way (rewritten suffix, small letters, a group marker)
+// is never another cell's neighbour, while its own line still lists the
+// canonical cells around the corners its text reads.
+TEST(Disposition, VoisinsParNomCanoniqueSeulement) {
+  struct Cas {
+    Noms cases;  // sorted
+    Noms lignes;
+  };
+  const std::string a18(18, 'A');
+  const std::string haut18 = a18 + ":AB", bas18 = a18 + ":AF";
+  const Cas cas[] = {
+      {{":AB", ":AF"}, {":AB,  :AF,", ":AF,  :AB,"}},
+      {{":AB", "F:BC"}, {":AB,  ", "F:BC,  "}},  // F:BC is :AF, read as a cell at F
+      {{":AB", ":af"}, {":AB,  ", ":af,  :AB,"}},
+      {{":AB", "X:AF"}, {":AB,  ", "X:AF,  :AB,"}},
+      {{":AB", ":AB:AF"}, {":AB,  ", ":AB:AF,  :AB,"}},
+      {{"A9A9:AF", haut18, bas18},  // the compact name of bas18
+       {"A9A9:AF,  " + haut18 + "," + bas18 + ",", haut18 + ",  " + bas18 + ",",
+        bas18 + ",  " + haut18 + ","}},
+  };
+  for (const Cas& c : cas) {
+    ListeChaines cases, voisins;
+    for (const std::string& nom : c.cases) cases.ajoutefin(nom.c_str());
+    construitvoisins(cases, voisins);
+    EXPECT_EQ(noms(voisins), c.lignes) << c.cases[1];
+  }
 }
 
 // ======================= Hit tests and marks =======================
