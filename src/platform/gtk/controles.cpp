@@ -1,7 +1,7 @@
 // Controls: push buttons and bordered labels drawn by this layer over their
 // window's image, at their exact sizes, and the pointer's part in them
 // (under the pointer, pressed, clicked); text measured in the tooltip's font.
-// A window is one drawing area: its thirty-odd buttons cost no widget, no
+// A window is one widget: its thirty-odd buttons cost no widget, no
 // X window and no style node each, at start-up or at a repaint. Buttons
 // take the theme's look through one style context; they never take the
 // keyboard.

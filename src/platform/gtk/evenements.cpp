@@ -111,7 +111,7 @@ gboolean surentree(GtkWidget*, GdkEventCrossing* ev, gpointer id) {
 
 gboolean sursortie(GtkWidget* fenetre, GdkEventCrossing* ev, gpointer id) {
   // The pointer leaves the window itself, not for one of its parts (the
-  // drawing area's and the buttons' crossings come here too).
+  // window's own inner crossings come here too).
   if (ev->window != gtk_widget_get_window(fenetre) || ev->detail == GDK_NOTIFY_INFERIOR) return FALSE;
   if (Fenetre* w = trouve(id)) {
     etatgtk()->quittecontroles(*w);

@@ -84,13 +84,12 @@ Fen SystemeGtk::creefenetre(GenreFenetre g, const char* titre, const Cadre& c, P
   gtk_widget_add_events(w->fenetre.get(), GDK_LEAVE_NOTIFY_MASK);
   // The window's size is its content's: the program sizes it, never the player.
   gtk_window_set_resizable(fen(*w), FALSE);
-  w->dessin = gtk_drawing_area_new();
+  // The window draws itself: no child window between it and the pointer.
+  w->dessin = w->fenetre.get();
+  gtk_widget_set_app_paintable(w->dessin, TRUE);
   gtk_widget_set_size_request(w->dessin, w->cadre.largeur, w->cadre.hauteur);
   gtk_widget_add_events(w->dessin, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK |
                                        GDK_POINTER_MOTION_MASK | GDK_ENTER_NOTIFY_MASK);
-  gtk_widget_set_can_focus(w->dessin, g == GenreFenetre::principale);
-  gtk_container_add(GTK_CONTAINER(w->fenetre.get()), w->dessin);
-  gtk_widget_show(w->dessin);
   gtk_window_move(fen(*w), w->cadre.x, w->cadre.y);
   internal::relie(*w);
   e_->fenetres.emplace(f, std::move(w));
@@ -282,13 +281,13 @@ void SystemeGtk::active(Fen f, bool oui) {
 void SystemeGtk::donnefocus(Fen f) {
   // Within the window only: the game never takes the desktop's focus from
   // another program, or from one of its own boxes.
-  if (Fenetre* w = e_->fenetre(f); w && w->genre == GenreFenetre::principale) gtk_widget_grab_focus(w->dessin);
+  if (Fenetre* w = e_->fenetre(f); w && w->genre == GenreFenetre::principale) gtk_window_set_focus(fen(*w), nullptr);
 }
 
 bool SystemeGtk::afocus(Fen f) const {
   const Fenetre* w = e_->fenetre(f);
   return w && w->genre == GenreFenetre::principale && gtk_window_is_active(fen(*w)) &&
-         gtk_window_get_focus(fen(*w)) == w->dessin;
+         gtk_window_get_focus(fen(*w)) == nullptr;
 }
 
 void SystemeGtk::ecrittexte(Fen f, const char* texte) {

@@ -37,7 +37,7 @@ struct Fenetre {
   Cadre cadre;            // outer rectangle, screen pixels
   int bx = 0, by = 0;     // client origin inside the outer rectangle
   WidgetPtr fenetre;      // the GtkWindow
-  GtkWidget* dessin = nullptr;  // GtkDrawingArea over the whole window, controls drawn on it
+  GtkWidget* dessin = nullptr;  // what is drawn on and pointed at: the GtkWindow itself
   ObjetG<PangoLayout> legende;  // the caption's title, made when first drawn
   int placelegende = -1;        // the width the title was last fitted to
   SurfacePtr image;             // the client area's pixels
