@@ -11,8 +11,8 @@ namespace tavlo {
 
 namespace internal {
 
-const char* litchemin(const char* t, std::uint16_t comptes[6], bool plie) {
-  if (t == nullptr) return t;
+void litchemin(const char* t, std::uint16_t comptes[6], bool plie) {
+  if (t == nullptr) return;
   int courante = -1;
   for (; *t != 0; ++t) {
     const char c = plie && *t >= 'a' && *t <= 'f' ? static_cast<char>(*t - 'a' + 'A') : *t;
@@ -25,7 +25,6 @@ const char* litchemin(const char* t, std::uint16_t comptes[6], bool plie) {
       break;
     }
   }
-  return t;
 }
 
 namespace {

@@ -216,22 +216,22 @@ void traits(const ListeChaines& hexas, ListeChaines interieurs[3], ListeChaines 
                                      ListeChaines::Ajout(contours[1]),
                                      ListeChaines::Ajout(contours[2])};
     Ensemble vus;
-    // relatif() with the buffers kept from name to name
-    std::string place;
+    // relatif(), its buffers kept from name to name
+    std::string texte;
     std::string nom;
-    auto place_a = [&](const char* centre, const Chaine& r) {
-      place.assign(centre);
-      place += r.texte();
-      internal::canonise(place.c_str(), nom, false);
+    auto relatifde = [&](const char* centre, const Chaine& r) {
+      texte.assign(centre);
+      texte += r.texte();
+      internal::canonise(texte.c_str(), nom, false);
       return nom.c_str();
     };
     for (const char* centre : hexas) {
       for (const Chaine& r : rel.rayons) {
-        const char* arete = place_a(centre, r);
+        const char* arete = relatifde(centre, r);
         if (vus.ajoute(arete)) rayons[classe(arete)].ajoute(arete);
       }
       for (const Chaine& r : rel.contour) {
-        const char* arete = place_a(centre, r);
+        const char* arete = relatifde(centre, r);
         aretes[classe(arete)].ajoute(arete);
       }
     }

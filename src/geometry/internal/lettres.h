@@ -1,6 +1,6 @@
 // Private to geometry: the direction letters A..F as numbers 0..5, and the
-// one reader of path texts, shared by Chemin and the name helpers so that
-// both read every text the same way.
+// one reader, normaliser and writer of path texts, shared by Chemin and the
+// name helpers so that both treat every text the same way.
 #pragma once
 
 #include <cstddef>
@@ -18,27 +18,25 @@ inline int modulo6(int k) {
 // Adds the steps of t (path grammar, see chemin.h) to comptes[0..5]. A digit
 // before any letter has no direction to repeat and is skipped. With plie,
 // a-f read as A-F (the name helpers accept lower case; Chemin does not).
-// Returns where reading stopped.
-const char* litchemin(const char* t, std::uint16_t comptes[6], bool plie = false);
+void litchemin(const char* t, std::uint16_t comptes[6], bool plie = false);
 
 // The counts of a path in canonical form (see Chemin::normalise).
 void normalisecomptes(std::uint16_t comptes[6]);
 
 // The canonical text of normalised counts, expanded or compact (see
-// Chemin::texteetendu): its length, and the writing of it at p, without a
-// terminator.
+// Chemin::texteetendu): its length, its writing at p without a terminator,
+// and the same in a fresh terminated buffer from nouveautexte.
 std::size_t longueurchemin(const std::uint16_t comptes[6], bool compact);
 void ecritchemin(const std::uint16_t comptes[6], bool compact, char* p);
-// The canonical name of nom (see canonique) written into sortie, whose
-// buffer serves again from call to call: the layout asks it for every name
-// it looks at.
-void canonise(const char* nom, std::string& sortie, bool compact);
+char* textechemin(const std::uint16_t comptes[6], bool compact);
 
 // Doubled coordinates (see noms.h) of the point the counts reach, without
 // the 16-bit wrap of Doublees.
 void doubleesde(const std::uint16_t comptes[6], std::int32_t& x, std::int32_t& y);
 
-// The same in a fresh buffer from nouveautexte, terminated.
-char* textechemin(const std::uint16_t comptes[6], bool compact);
+// The canonical name of nom (see canonique) written into sortie, whose
+// buffer serves again from call to call: the layout asks it for every name
+// it looks at.
+void canonise(const char* nom, std::string& sortie, bool compact);
 
 }  // namespace tavlo::internal
