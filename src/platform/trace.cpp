@@ -61,7 +61,10 @@ std::string cite(const char* texte, int n) {
 
 std::string nombres(std::initializer_list<std::int32_t> v) {
   std::string r;
-  for (auto x : v) r += " " + std::to_string(x);
+  for (auto x : v) {
+    r += ' ';
+    r += std::to_string(x);
+  }
   return r;
 }
 

@@ -83,7 +83,10 @@ std::vector<std::string> decoupe(std::string_view contenu) {
 bool litsource(const std::string& chemin, TexteSource& cible, std::string& erreur) {
   const auto place = [&](std::size_t ligne, std::size_t colonne) {
     std::string p = chemin + ":" + std::to_string(ligne);
-    if (colonne > 0) p += ":" + std::to_string(colonne);
+    if (colonne > 0) {
+      p += ':';
+      p += std::to_string(colonne);
+    }
     return p + ": error: ";
   };
   std::ifstream f(chemin, std::ios::binary);
