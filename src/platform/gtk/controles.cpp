@@ -185,14 +185,13 @@ void dessineetiquette(SystemeGtk::Etat& e, Controle& k, cairo_t* cr, int x, int 
 void SystemeGtk::Etat::dessinecontroles(Fenetre& w, cairo_t* cr) {
   if (w.controles.empty()) return;
   metstyle();
-  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+  const internal::Zones zones(cr);
   for (Fen f : w.controles) {
     Controle* k = controle(f);
     if (!k || !k->visible || k->cadre.largeur <= 0 || k->cadre.hauteur <= 0) continue;
     const int x = w.bx + k->cadre.x, y = w.by + k->cadre.y;
     // Only those the frame covers.
-    if (x >= x2 || y >= y2 || x + k->cadre.largeur <= x1 || y + k->cadre.hauteur <= y1) continue;
+    if (!zones.touche(x, y, k->cadre.largeur, k->cadre.hauteur)) continue;
     cairo_save(cr);
     cairo_rectangle(cr, x, y, k->cadre.largeur, k->cadre.hauteur);
     cairo_clip(cr);

@@ -328,15 +328,38 @@ void ajustelegende(Fenetre& w, int place) {
 
 }  // namespace
 
+Zones::Zones(cairo_t* cr) {
+  cairo_rectangle_list_t* l = cairo_copy_clip_rectangle_list(cr);
+  if (l->status == CAIRO_STATUS_SUCCESS) rectangles_.assign(l->rectangles, l->rectangles + l->num_rectangles);
+  else tout_ = true;
+  cairo_rectangle_list_destroy(l);
+}
+
+bool Zones::touche(double x, double y, double largeur, double hauteur) const {
+  if (tout_) return true;
+  for (const cairo_rectangle_t& r : rectangles_)
+    if (x < r.x + r.width && r.x < x + largeur && y < r.y + r.height && r.y < y + hauteur) return true;
+  return false;
+}
+
 void dessinecadre(Fenetre& w, cairo_t* cr) {
+  const Zones zones(cr);
   const double* c = w.active ? bandeauactif : bandeauinactif;
   cairo_set_source_rgb(cr, c[0], c[1], c[2]);
   const int l = w.cadre.largeur, h = w.cadre.hauteur;
-  cairo_rectangle(cr, 0, 0, l, w.by);                       // caption strip and top border
-  cairo_rectangle(cr, 0, w.by, w.bx, h - w.by);             // left
-  cairo_rectangle(cr, l - w.bx, w.by, w.bx, h - w.by);      // right
-  cairo_rectangle(cr, w.bx, h - w.bx, l - 2 * w.bx, w.bx);  // bottom
+  const int bandes[4][4] = {{0, 0, l, w.by},                        // caption strip and top border
+                            {0, w.by, w.bx, h - w.by},              // left
+                            {l - w.bx, w.by, w.bx, h - w.by},       // right
+                            {w.bx, h - w.bx, l - 2 * w.bx, w.bx}};  // bottom
+  bool rien = true;
+  for (const auto& b : bandes)
+    if (zones.touche(b[0], b[1], b[2], b[3])) {
+      cairo_rectangle(cr, b[0], b[1], b[2], b[3]);
+      rien = false;
+    }
+  if (rien) return;
   cairo_fill(cr);
+  if (!zones.touche(w.bx, w.bx, l - 2 * w.bx, w.by - w.bx)) return;
   // The title goes in the part of the strip that shows: shaped to the
   // grid, the window keeps only a short piece of it.
   const auto [gauche, droite] = bandeauvisible(w);

@@ -163,6 +163,19 @@ inline std::uint32_t maintenant() { return static_cast<std::uint32_t>(g_get_mono
 void relie(Fenetre& w);  // connects the window's signals
 gboolean surdessin(GtkWidget* dessin, cairo_t* cr, gpointer id);
 void dessinecadre(Fenetre& w, cairo_t* cr);  // caption strip and border
+
+// The parts of a window that a frame draws: its clip's rectangles. What lies
+// outside them all (a button far from the cell a click changed, the caption)
+// is left out of the frame rather than drawn and clipped away.
+class Zones {
+public:
+  explicit Zones(cairo_t* cr);
+  bool touche(double x, double y, double largeur, double hauteur) const;
+
+private:
+  std::vector<cairo_rectangle_t> rectangles_;
+  bool tout_ = false;  // a clip that is no list of rectangles: everything may show
+};
 void montremenu(Fenetre& w, GdkEvent* ev);    // the window menu, at the pointer
 void surevenement(GdkEvent* ev, gpointer);    // every event of the process, before GTK's
 }  // namespace internal
