@@ -13,6 +13,7 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -396,6 +397,26 @@ public:
 
   Objet bitmap() const { return sel_.bitmap(); }
 
+  // The screen's surface is new and blank: it takes its colour when the
+  // context first draws on it or is read, or when the paint ends, so that a
+  // paint given up before it draws (below) never touches its pages.
+  void remplirplustard(cairo_surface_t* surface, Couleur couleur) {
+    aremplir_ = surface;
+    couleuraremplir_ = couleur;
+  }
+  void remplitenattente() {
+    if (!aremplir_ || muet_) return;
+    ContexteCairoPtr c(cairo_create(std::exchange(aremplir_, nullptr)));
+    source(c.get(), couleuraremplir_);
+    cairo_set_operator(c.get(), CAIRO_OPERATOR_SOURCE);
+    cairo_paint(c.get());
+  }
+  // From now on the context draws nothing.
+  void abandonne() {
+    muet_ = true;
+    cr_.reset();
+  }
+
   Objet selectionne(Objet o) override {
     Objet bitmapavant = sel_.bitmap();
     Objet avant = sel_.selectionne(o);
@@ -539,6 +560,8 @@ private:
   // The cairo context over the selected bitmap, made when first needed after
   // each bitmap change; null when there is no bitmap to draw on.
   cairo_t* cible() {
+    if (muet_) return nullptr;
+    remplitenattente();
     // A cairo context that went into error (a bad matrix, say) stays there:
     // start again with a fresh one rather than drawing nothing from then on.
     if (cr_ && cairo_status(cr_.get()) != CAIRO_STATUS_SUCCESS) cr_.reset();
@@ -640,6 +663,7 @@ private:
 
   bool copie(std::int32_t x, std::int32_t y, std::int32_t l, std::int32_t h, Contexte& de,
              std::int32_t sx, std::int32_t sy, std::int32_t sl, std::int32_t sh) {
+    if (auto* k = dynamic_cast<ContexteCairo*>(&de)) k->remplitenattente();
     Objet sb = bitmapde(de);
     cairo_t* cr = cible();
     if (!cr || !sb) return false;
@@ -686,6 +710,9 @@ private:
   internal::Selection sel_;
   std::int32_t largeur_, hauteur_;
   ContexteCairoPtr cr_;
+  cairo_surface_t* aremplir_ = nullptr;  // held by the screen's bitmap
+  Couleur couleuraremplir_ = 0;
+  bool muet_ = false;
   std::int32_t x_ = 0, y_ = 0;
   std::uint16_t alignement_ = ALIGNE_GAUCHE | ALIGNE_HAUT;
   ModeFond modefond_ = ModeFond::opaque;
@@ -723,7 +750,7 @@ void cacheglyphes(bool actif) {
 std::size_t tailleglyphes() { return glyphes().images.taille(); }
 std::size_t tailleempreintes() { return empreintes().taille(); }
 
-std::unique_ptr<Contexte> contextesur(cairo_surface_t* surface) {
+std::unique_ptr<Contexte> contextesur(cairo_surface_t* surface, std::optional<Couleur> fond) {
   if (!surface || cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE) return nullptr;
   const cairo_format_t f = cairo_image_surface_get_format(surface);
   if (f != CAIRO_FORMAT_RGB24 && f != CAIRO_FORMAT_ARGB32) return nullptr;
@@ -734,7 +761,16 @@ std::unique_ptr<Contexte> contextesur(cairo_surface_t* surface) {
   ecran->surface.reset(cairo_surface_reference(surface));
   auto c = std::make_unique<ContexteCairo>(ecran, ecran->l, ecran->h);
   detruitobjet(ecran);  // the context's own now, as for creecontexteimage
+  if (fond) c->remplirplustard(surface, *fond);
   return c;
+}
+
+void abandonne(Contexte& c) {
+  if (auto* k = dynamic_cast<ContexteCairo*>(&c)) k->abandonne();
+}
+
+void acheve(Contexte& c) {
+  if (auto* k = dynamic_cast<ContexteCairo*>(&c)) k->remplitenattente();
 }
 
 }  // namespace internal

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -722,6 +723,57 @@ TEST(Surface, RefusesWhatIsNotAnImageToDrawOn) {
   EXPECT_FALSE(internal::contextesur(a1.get()));
   internal::SurfacePtr vide(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 0, 10));
   EXPECT_FALSE(internal::contextesur(vide.get()));
+}
+
+// A new window image takes its colour before the first thing drawn on it or
+// read from it, or when the paint ends; a paint given up (its window was
+// resized, it is done again) draws nothing more and leaves a new image
+// untouched.
+TEST(Surface, ANewImageTakesItsColourFirstUnlessThePaintIsGivenUp) {
+  constexpr Couleur gris = rvb(240, 240, 240);
+  auto pixel = [](cairo_surface_t* s, int x, int y) {
+    cairo_surface_flush(s);
+    return reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(s) +
+                                                  y * cairo_image_surface_get_stride(s))[x] &
+           0xFFFFFF;
+  };
+  Garde rouge(creebrosse(rougeplat));
+  struct Cas {
+    const char* nom;
+    std::function<void(Contexte&)> paint;
+    Couleur coin, centre;  // (0, 0) and (10, 10) afterwards
+  };
+  const Cas cas[] = {
+      {"nothing drawn", [](Contexte&) {}, gris, gris},
+      {"drawn on", [&](Contexte& c) { c.remplit({8, 8, 12, 12}, rouge); }, gris, 0xFF0000u},
+      {"given up first", [](Contexte& c) { internal::abandonne(c); }, 0u, 0u},
+      {"given up after drawing",
+       [&](Contexte& c) {
+         c.remplit({8, 8, 12, 12}, rouge);
+         internal::abandonne(c);
+         c.remplit({0, 0, 2, 2}, rouge);
+       },
+       gris, 0xFF0000u},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    internal::SurfacePtr image(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 20, 20));
+    auto c = internal::contextesur(image.get(), gris);
+    ASSERT_TRUE(c);
+    k.paint(*c);
+    internal::acheve(*c);
+    EXPECT_EQ(pixel(image.get(), 0, 0), k.coin);
+    EXPECT_EQ(pixel(image.get(), 10, 10), k.centre);
+  }
+  // Read before anything is drawn on it, it is read in its colour.
+  internal::SurfacePtr image(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 20, 20));
+  auto ecran = internal::contextesur(image.get(), gris);
+  auto memoire = creecontextememoire(*ecran);
+  Garde tampon(creebitmap(*ecran, 20, 20));
+  memoire->selectionne(tampon);
+  ASSERT_TRUE(memoire->copiebloc(0, 0, 20, 20, *ecran, 0, 0));
+  memoire->selectionne(objetstock(Stock::brosseblanche));
+  EXPECT_EQ(lispixel(tampon, 5, 5), gris);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ Fenetre* trouve(gpointer p) {
 
 // The colour a new image starts with: the face of the buttons, as a window
 // class's background on Windows.
-constexpr double fondr = 0.94, fondv = 0.94, fondb = 0.94;
+constexpr Couleur fond = rvb(240, 240, 240);
 
 // Caption strip colours: active, inactive; the title's font and its
 // distance from the visible ends of the strip.
@@ -409,20 +409,25 @@ void SystemeGtk::Etat::peint(Fen f, bool dansdessin) {
     Fenetre* w = fenetre(f);
     if (!w) return;
     const int l = std::max(w->client().cx, 1), h = std::max(w->client().cy, 1);
+    bool blanche = false;
     if (!w->image || cairo_image_surface_get_width(w->image.get()) != l ||
         cairo_image_surface_get_height(w->image.get()) != h) {
-      neuve = true;
+      neuve = blanche = true;
       w->image.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, l, h));
-      internal::ContexteCairoPtr fond(cairo_create(w->image.get()));
-      cairo_set_source_rgb(fond.get(), internal::fondr, internal::fondv, internal::fondb);
-      cairo_paint(fond.get());
     }
     w->asalir = false;
     // Held here: the procedure may destroy its window while it paints.
     internal::SurfacePtr image(cairo_surface_reference(w->image.get()));
     {
-      const auto contexte = internal::contextesur(image.get());
+      // A new image takes its colour when the paint first draws on it. The
+      // game's first paint lays its window out and resizes it from its
+      // creation size; what it would draw after that at the old size is
+      // given up (place), so that an image of that size (3 MB for the
+      // game's window) is never filled: some 10 ms less to the first frame.
+      const auto contexte =
+          internal::contextesur(image.get(), blanche ? std::optional<Couleur>(internal::fond) : std::nullopt);
       const Fen avant = std::exchange(peinturecourante, f);
+      Contexte* avantcontexte = std::exchange(contexteabandonnable, tour == 0 ? contexte.get() : nullptr);
       Message m;
       m.contexte = contexte.get();
       m.msg = Msg::effacefond;
@@ -430,6 +435,8 @@ void SystemeGtk::Etat::peint(Fen f, bool dansdessin) {
       m.msg = Msg::peint;
       envoie(f, m);
       peinturecourante = avant;
+      contexteabandonnable = avantcontexte;
+      if (contexte) internal::acheve(*contexte);
     }
     w = fenetre(f);
     if (!w) return;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/gtk/internal/etat.h"
+#include "platform/internal/surface.h"
 #include "text/cp1252.h"
 
 namespace tavlo {
@@ -131,6 +132,9 @@ void SystemeGtk::place(Fen f, const Cadre& c, bool montre) {
   const bool bouge = n.x != w->cadre.x || n.y != w->cadre.y;
   w->cadre = n;
   if (taille) {
+    // The paint in progress, if it is this window's, is done again at the
+    // new size: what it would still draw at the old one is given up.
+    if (f == e_->peinturecourante && e_->contexteabandonnable) internal::abandonne(*e_->contexteabandonnable);
     gtk_widget_set_size_request(w->dessin, n.largeur, n.hauteur);
     if (w->contourdonne) e_->appliquecontour(*w);
     w->asalir = true;

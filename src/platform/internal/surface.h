@@ -11,6 +11,7 @@
 #include <cairo.h>
 
 #include <memory>
+#include <optional>
 
 #include "platform/dessin.h"
 
@@ -18,7 +19,17 @@ namespace tavlo::internal {
 
 // A screen context over surface, which must be an RGB24 or ARGB32 image; the
 // context holds a reference, so the surface outlives it at least. Null when
-// surface is not such an image, or is empty.
-std::unique_ptr<Contexte> contextesur(cairo_surface_t* surface);
+// surface is not such an image, or is empty. fond: the surface is new, and
+// takes that colour before anything is drawn on it or read from it (at the
+// latest at acheve), and not at all if the paint is given up first.
+std::unique_ptr<Contexte> contextesur(cairo_surface_t* surface, std::optional<Couleur> fond = std::nullopt);
+
+// The paint through c will be done again at another size (it resized its
+// window): from now on c draws nothing, and a new surface stays untouched.
+void abandonne(Contexte& c);
+
+// The paint through c is over: a new surface that nothing was drawn on
+// takes its colour now, unless the paint was given up.
+void acheve(Contexte& c);
 
 }  // namespace tavlo::internal

@@ -92,6 +92,9 @@ struct SystemeGtk::Etat {
   // whose outline is still empty (nothing of it drawn) is painted all the same.
   internal::Source idlepeinture;
   Fen peinturecourante = 0;  // the window being painted
+  // Its context, while a resize would have the paint done again: what the
+  // paint would still draw at the old size is then given up.
+  Contexte* contexteabandonnable = nullptr;
 
   // apres(): tasks run from an idle callback; those queued during a paint of
   // window `attendue` wait until its frame has been drawn (or, should it
