@@ -182,10 +182,9 @@ void dessineetiquette(SystemeGtk::Etat& e, Controle& k, cairo_t* cr, int x, int 
 
 }  // namespace
 
-void SystemeGtk::Etat::dessinecontroles(Fenetre& w, cairo_t* cr) {
+void SystemeGtk::Etat::dessinecontroles(Fenetre& w, cairo_t* cr, const internal::Zones& zones) {
   if (w.controles.empty()) return;
   metstyle();
-  const internal::Zones zones(cr);
   for (Fen f : w.controles) {
     Controle* k = controle(f);
     if (!k || !k->visible || k->cadre.largeur <= 0 || k->cadre.hauteur <= 0) continue;

@@ -267,14 +267,15 @@ gboolean surdessin(GtkWidget*, cairo_t* cr, gpointer id) {
     e->peint(w->id, true);
     if (!(w = trouve(id))) return FALSE;
   }
-  if (w->genre == GenreFenetre::principale) dessinecadre(*w, cr);
+  const Zones zones(cr);
+  if (w->genre == GenreFenetre::principale) dessinecadre(*w, cr, zones);
   if (w->image) {
     cairo_set_source_surface(cr, w->image.get(), w->bx, w->by);
     cairo_rectangle(cr, w->bx, w->by, cairo_image_surface_get_width(w->image.get()),
                     cairo_image_surface_get_height(w->image.get()));
     cairo_fill(cr);
   }
-  e->dessinecontroles(*w, cr);
+  e->dessinecontroles(*w, cr, zones);
   if (e->attendue == w->id) {
     // Scheduled from here, the waiting work runs once this frame is out.
     e->attendue = 0;
@@ -342,8 +343,7 @@ bool Zones::touche(double x, double y, double largeur, double hauteur) const {
   return false;
 }
 
-void dessinecadre(Fenetre& w, cairo_t* cr) {
-  const Zones zones(cr);
+void dessinecadre(Fenetre& w, cairo_t* cr, const Zones& zones) {
   const double* c = w.active ? bandeauactif : bandeauinactif;
   cairo_set_source_rgb(cr, c[0], c[1], c[2]);
   const int l = w.cadre.largeur, h = w.cadre.hauteur;

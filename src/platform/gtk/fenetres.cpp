@@ -249,10 +249,11 @@ void SystemeGtk::peintmaintenant(Fen f) {
   cairo_region_t* zone = cairo_region_create_rectangle(&tout);
   GdkDrawingContext* dc = gdk_window_begin_draw_frame(g, zone);
   cairo_t* cr = gdk_drawing_context_get_cairo_context(dc);
-  if (w->genre == GenreFenetre::principale) internal::dessinecadre(*w, cr);
+  const internal::Zones zones(cr);
+  if (w->genre == GenreFenetre::principale) internal::dessinecadre(*w, cr, zones);
   cairo_set_source_surface(cr, w->image.get(), w->bx, w->by);
   cairo_paint(cr);
-  e_->dessinecontroles(*w, cr);
+  e_->dessinecontroles(*w, cr, zones);
   gdk_window_end_draw_frame(g, dc);
   cairo_region_destroy(zone);
   gdk_display_flush(gdk_window_get_display(g));

@@ -77,6 +77,19 @@ struct Controle {
   ObjetG<PangoLayout> mise;   // the text laid out, made when first drawn
 };
 
+// The parts of a window that a frame draws: its clip's rectangles. What lies
+// outside them all (a button far from the cell a click changed, the caption)
+// is left out of the frame rather than drawn and clipped away.
+class Zones {
+public:
+  explicit Zones(cairo_t* cr);
+  bool touche(double x, double y, double largeur, double hauteur) const;
+
+private:
+  std::vector<cairo_rectangle_t> rectangles_;
+  bool tout_ = false;  // a clip that is no list of rectangles: everything may show
+};
+
 }  // namespace internal
 
 struct SystemeGtk::Etat {
@@ -144,7 +157,7 @@ struct SystemeGtk::Etat {
   // over the client area at (cx, cy) goes down, up or moves: true when a
   // button takes it, and the window's procedure is not to hear of it.
   void redessine(const internal::Controle& k);
-  void dessinecontroles(internal::Fenetre& w, cairo_t* cr);
+  void dessinecontroles(internal::Fenetre& w, cairo_t* cr, const internal::Zones& zones);
   bool appuicontrole(internal::Fenetre& w, int cx, int cy, guint bouton);
   bool relachecontrole(internal::Fenetre& w, int cx, int cy, guint bouton);
   bool mouvementcontrole(internal::Fenetre& w, int cx, int cy);
@@ -165,20 +178,7 @@ inline std::uint32_t maintenant() { return static_cast<std::uint32_t>(g_get_mono
 // The GTK side of the windows (fenetres.cpp, evenements.cpp).
 void relie(Fenetre& w);  // connects the window's signals
 gboolean surdessin(GtkWidget* dessin, cairo_t* cr, gpointer id);
-void dessinecadre(Fenetre& w, cairo_t* cr);  // caption strip and border
-
-// The parts of a window that a frame draws: its clip's rectangles. What lies
-// outside them all (a button far from the cell a click changed, the caption)
-// is left out of the frame rather than drawn and clipped away.
-class Zones {
-public:
-  explicit Zones(cairo_t* cr);
-  bool touche(double x, double y, double largeur, double hauteur) const;
-
-private:
-  std::vector<cairo_rectangle_t> rectangles_;
-  bool tout_ = false;  // a clip that is no list of rectangles: everything may show
-};
+void dessinecadre(Fenetre& w, cairo_t* cr, const Zones& zones);  // caption strip and border
 void montremenu(Fenetre& w, GdkEvent* ev);    // the window menu, at the pointer
 void surevenement(GdkEvent* ev, gpointer);    // every event of the process, before GTK's
 }  // namespace internal
