@@ -73,7 +73,7 @@ struct Banc {
     c.installe(*fenetre, "banc");
     c.setcentre(-gauche, dessus);
     canevascour = &c;
-    t.faitvierge(*fenetre, client);
+    t.verifietaille(*fenetre, client);
   }
 
   void compteurs(benchmark::State& etat) const {
@@ -88,7 +88,7 @@ Banc& banc() {
   return b;
 }
 
-// The background step of a paint: a copy of the blank buffer, then the pass.
+// The background step of a paint: the blank client area, then the pass.
 void BM_Fond(benchmark::State& etat) {
   Banc& b = banc();
   for (auto _ : etat) {
@@ -140,7 +140,8 @@ void BM_Copie(benchmark::State& etat) {
 }
 BENCHMARK(BM_Copie)->Unit(benchmark::kMillisecond);
 
-// An ordinary repaint: background reused, finish pass, frame to the window.
+// An ordinary repaint: background reused, finish pass, drawn straight in the
+// window's image.
 void BM_Peinture(benchmark::State& etat) {
   Banc& b = banc();
   peintgrille(b.t, *b.fenetre, b.client, b.a, b.c, false);  // the background, once

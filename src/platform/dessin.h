@@ -149,6 +149,13 @@ public:
 std::unique_ptr<Contexte> creecontexteimage(std::int32_t largeur, std::int32_t hauteur);
 // A memory context compatible with another (same resolution), no bitmap yet.
 std::unique_ptr<Contexte> creecontextememoire(const Contexte& compatible);
+// A second context drawing on c's own image, in the default state (pen,
+// brush, font, colours), when c's pixels are an off-screen image already
+// (a window system that keeps an image of each window, or an image
+// "screen"): a frame can be drawn there at once, with no bitmap of its own
+// and no copy. Null when c draws to the screen itself, or is a trace or a
+// memory context. c must outlive it.
+std::unique_ptr<Contexte> contextejumeau(Contexte& c);
 // A bitmap of the given size compatible with the context, filled black.
 Objet creebitmap(const Contexte& compatible, std::int32_t largeur, std::int32_t hauteur);
 // A bitmap made from platform colours, row by row from the top,

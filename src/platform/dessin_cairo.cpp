@@ -417,6 +417,18 @@ public:
     cr_.reset();
   }
 
+  // A screen's surface is an image already: a second context over it draws
+  // there in the default state. The pending colour goes first, so that it
+  // never covers what the twin drew; a given-up context's twin draws
+  // nothing either.
+  std::unique_ptr<Contexte> jumeau() {
+    if (!sel_.ecran()) return nullptr;
+    remplitenattente();
+    auto j = std::make_unique<ContexteCairo>(sel_.bitmap(), largeur_, hauteur_);
+    if (muet_) j->abandonne();
+    return j;
+  }
+
   Objet selectionne(Objet o) override {
     Objet bitmapavant = sel_.bitmap();
     Objet avant = sel_.selectionne(o);
@@ -735,6 +747,11 @@ std::unique_ptr<Contexte> creecontextememoire(const Contexte& compatible) {
   // A memory context reports the size of the device it is compatible with.
   return std::make_unique<ContexteCairo>(nullptr, compatible.capacite(Capacite::largeur),
                                          compatible.capacite(Capacite::hauteur));
+}
+
+std::unique_ptr<Contexte> contextejumeau(Contexte& c) {
+  if (auto* k = dynamic_cast<ContexteCairo*>(&c)) return k->jumeau();
+  return nullptr;
 }
 
 namespace internal {

@@ -268,6 +268,9 @@ std::unique_ptr<Contexte> creecontextememoire(const Contexte& compatible) {
                                        compatible.capacite(Capacite::hauteur));
 }
 
+// A window's paint context draws on the screen: a frame is made off-screen.
+std::unique_ptr<Contexte> contextejumeau(Contexte&) { return nullptr; }
+
 Objet bitmapde(const Contexte& c) {
   if (auto* k = dynamic_cast<const ContexteGdi*>(&c)) return k->bitmap();
   if (auto* t = dynamic_cast<const ContexteTrace*>(&c)) return t->bitmap();

@@ -34,14 +34,24 @@ Peinture peintgrille(Tampons& t, Contexte& fenetre, Dimension client, AffichageG
     p.fondredessine = true;
   }
 
-  t.faitimage(fenetre, client);
-  ContexteSuivi image = suivi(creecontextememoire(fenetre));
-  image->selectionne(t.image());
+  // The frame: straight in the window's own image where the window system
+  // keeps one (no bitmap of its own, no copy), else in a bitmap copied to
+  // the window in one block.
+  std::unique_ptr<Contexte> jumeau = contextejumeau(fenetre);
+  const bool direct = jumeau != nullptr;
+  if (direct) {
+    t.copiefond(fenetre, client, *jumeau);
+  } else {
+    t.faitimage(fenetre, client);
+    jumeau = creecontextememoire(fenetre);
+    jumeau->selectionne(t.image());
+  }
+  ContexteSuivi image = suivi(std::move(jumeau));
   c.hdc = image.get();
   if (!pages) dessingrifin(a, c, false, 0, 0);
   placegrille(a, false, c);
   if (surcouches) surcouches(c);
-  fenetre.copiebloc(0, 0, client.cx, client.cy, *image, 0, 0);
+  if (!direct) fenetre.copiebloc(0, 0, client.cx, client.cy, *image, 0, 0);
   c.hdc = &fenetre;
   return p;
 }

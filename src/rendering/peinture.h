@@ -2,7 +2,9 @@
 // buffer size when asked, reuse the background or make it and run the
 // background pass, copy it into a fresh frame, run the finish pass (not while
 // the help pages are shown), put the origin back on the lattice origin, let
-// the window draw its overlays, and copy the frame to the window. A paint
+// the window draw its overlays, and copy the frame to the window. Where the
+// window's context draws on an image of its own (contextejumeau), the frame
+// is that image: no frame bitmap, no final copy, same pixels. A paint
 // leaves the busy counter and the canvas's origin stack as it found them,
 // with or without the finish pass.
 //
@@ -10,7 +12,7 @@
 //   peintgrille(tampons, *fenetre, {l, h}, affichage, canevas, premiere);
 //
 // The canvas becomes the current canvas with zoom 1; during each step its hdc
-// is a memory context of the buffer being drawn, and afterwards the window.
+// is a fresh context of the buffer being drawn, and afterwards the window.
 #pragma once
 
 #include <functional>

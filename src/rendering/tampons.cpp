@@ -16,12 +16,12 @@ void detruit(Objet& o) {
 
 }  // namespace
 
-void Tampons::faitvierge(const Contexte& fenetre, Dimension client) {
+void Tampons::faitfond(const Contexte& fenetre, Dimension client) {
   client_ = client;
-  liberevierge();
-  vierge_ = creebitmap(fenetre, client.cx, client.cy);
+  liberefond();
+  fond_ = creebitmap(fenetre, client.cx, client.cy);
   ContexteSuivi memoire = suivi(creecontextememoire(fenetre));
-  memoire->selectionne(vierge_);
+  memoire->selectionne(fond_);
   Porteur& brosse = porteurbrosse();
   brosse.adopte(creebrosse(coulecran));
   brosse.selectionne(memoire.get());
@@ -29,14 +29,11 @@ void Tampons::faitvierge(const Contexte& fenetre, Dimension client) {
   memoire->rectangle(0, 0, client.cx, client.cy);
 }
 
-bool Tampons::verifietaille(const Contexte& fenetre, Dimension client) {
-  const bool change = !(client == client_);
-  if (change) {
-    client_ = client;
-    liberevierge();
-  }
-  if (vierge_ == nullptr) faitvierge(fenetre, client);
-  return change;
+bool Tampons::verifietaille(const Contexte&, Dimension client) {
+  if (client == client_) return false;
+  client_ = client;
+  liberetout();
+  return true;
 }
 
 Objet Tampons::copie(const Contexte& fenetre, Dimension client, Objet source, Objet dans) {
@@ -49,25 +46,21 @@ Objet Tampons::copie(const Contexte& fenetre, Dimension client, Objet source, Ob
   return bitmap;
 }
 
-void Tampons::faitfond(const Contexte& fenetre, Dimension client) {
-  if (vierge_ == nullptr) faitvierge(fenetre, client);
-  liberefond();
-  fond_ = copie(fenetre, client, vierge_);
-}
-
 void Tampons::faitimage(const Contexte& fenetre, Dimension client) {
   // The last frame's bitmap, when there is one of this size, takes the copy:
   // every pixel of it is overwritten, and a paint saves making and clearing
   // a bitmap as large as the window.
   if (!(client == client_)) libereimage();
-  if (vierge_ == nullptr) faitvierge(fenetre, client);
   if (fond_ == nullptr) faitfond(fenetre, client);
   image_ = copie(fenetre, client, fond_, image_);
 }
 
-void Tampons::liberevierge() {
-  liberefond();
-  detruit(vierge_);
+void Tampons::copiefond(const Contexte& fenetre, Dimension client, Contexte& vers) {
+  libereimage();
+  if (fond_ == nullptr) faitfond(fenetre, client);
+  ContexteSuivi de = suivi(creecontextememoire(fenetre));
+  de->selectionne(fond_);
+  vers.copiebloc(0, 0, client.cx, client.cy, *de, 0, 0);
 }
 
 void Tampons::liberefond() {

@@ -1,17 +1,18 @@
-// The three off-screen buffers of the grid window: the blank client area,
-// the background (blank plus the background pass) and the frame (background
-// plus the finish pass) that is copied to the window. The blank and
-// background buffers are kept between paints; the frame is made anew from
-// the background at every paint (in the last frame's bitmap).
+// The off-screen buffers of the grid window: the background (the blank
+// client area, then the background pass) and the frame (background plus the
+// finish pass) that is copied to the window. The background is kept between
+// paints; the frame is made anew from it at every paint (in the last frame's
+// bitmap), or drawn straight into the window's own image where the window
+// system keeps one, and then needs no bitmap at all.
 //
 //   Tampons t;
-//   t.verifietaille(fenetre, client);   // new blank buffer if the size moved
+//   t.verifietaille(fenetre, client);   // releases both if the size moved
 //   if (!t.fondexiste()) { t.faitfond(fenetre, client); ...background pass... }
 //   t.faitimage(fenetre, client);      // fresh copy of the background
 //
-// Releasing cascades: the blank buffer takes the background with it, the
-// background takes the frame. Releasing an absent buffer does nothing. The
-// bitmaps are compatible with the window's context and of its client size.
+// Releasing cascades: the background takes the frame with it. Releasing an
+// absent buffer does nothing. The bitmaps are compatible with the window's
+// context and of its client size.
 #pragma once
 
 #include "platform/dessin.h"
@@ -25,39 +26,37 @@ public:
   Tampons& operator=(const Tampons&) = delete;
   ~Tampons() { liberetout(); }
 
-  // The client area filled with coulecran and outlined by the default pen;
-  // remembers the client size.
-  void faitvierge(const Contexte& fenetre, Dimension client);
-  // A client size other than the remembered one releases everything; a
-  // blank buffer is then made if there is none. True when the size changed.
+  // A client size other than the remembered one releases everything and is
+  // remembered. True when the size changed.
   bool verifietaille(const Contexte& fenetre, Dimension client);
-  // A copy of the blank buffer (made first if missing).
+  // A new background holding the blank client area: filled with coulecran
+  // and outlined by the default pen; remembers the client size.
   void faitfond(const Contexte& fenetre, Dimension client);
-  // A copy of the background (blank and background made first if missing),
-  // in the frame's bitmap if there is one of this size.
+  // A copy of the background (made first if missing), in the frame's bitmap
+  // if there is one of this size.
   void faitimage(const Contexte& fenetre, Dimension client);
+  // The background (made first if missing) copied into a context of the
+  // client size that draws where the window keeps its pixels: that frame
+  // needs no bitmap of its own, and the frame's bitmap is released.
+  void copiefond(const Contexte& fenetre, Dimension client, Contexte& vers);
 
-  void liberevierge();
   void liberefond();
   void libereimage();
   // What the window does when the client size, the cell size or the grid
   // changes.
-  void liberetout() { liberevierge(); }
+  void liberetout() { liberefond(); }
 
-  bool viergeexiste() const { return vierge_ != nullptr; }
   bool fondexiste() const { return fond_ != nullptr; }
   bool imageexiste() const { return image_ != nullptr; }
-  Objet vierge() const { return vierge_; }
   Objet fond() const { return fond_; }
   Objet image() const { return image_; }
   Dimension client() const { return client_; }
 
 private:
-  // A bitmap of the client size holding a copy of source: dans, or a new
-  // one when dans is null.
+  // Copies source into a bitmap of the client size: dans, or a new one when
+  // dans is null.
   static Objet copie(const Contexte& fenetre, Dimension client, Objet source, Objet dans = nullptr);
 
-  Objet vierge_ = nullptr;
   Objet fond_ = nullptr;
   Objet image_ = nullptr;
   Dimension client_;

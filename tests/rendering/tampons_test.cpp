@@ -18,27 +18,28 @@ protected:
   Tampons t;
 };
 
-TEST_F(Buffers, BlankIsTheScreenColourInsideABlackBorder) {
-  t.faitvierge(*fenetre, {120, 80});
-  ASSERT_TRUE(t.viergeexiste());
-  EXPECT_EQ(tailledebitmap(t.vierge()), (Dimension{120, 80}));
+TEST_F(Buffers, BackgroundStartsAsTheScreenColourInsideABlackBorder) {
+  t.faitfond(*fenetre, {120, 80});
+  ASSERT_TRUE(t.fondexiste());
+  EXPECT_FALSE(t.imageexiste());
+  EXPECT_EQ(tailledebitmap(t.fond()), (Dimension{120, 80}));
   EXPECT_EQ(t.client(), (Dimension{120, 80}));
-  EXPECT_EQ(lispixel(t.vierge(), 60, 40), coulecran);
-  EXPECT_EQ(lispixel(t.vierge(), 1, 1), coulecran);
-  EXPECT_EQ(lispixel(t.vierge(), 0, 0), 0x000000u);
-  EXPECT_EQ(lispixel(t.vierge(), 119, 79), 0x000000u);
-  EXPECT_EQ(lispixel(t.vierge(), 60, 0), 0x000000u);
+  EXPECT_EQ(lispixel(t.fond(), 60, 40), coulecran);
+  EXPECT_EQ(lispixel(t.fond(), 1, 1), coulecran);
+  EXPECT_EQ(lispixel(t.fond(), 0, 0), 0x000000u);
+  EXPECT_EQ(lispixel(t.fond(), 119, 79), 0x000000u);
+  EXPECT_EQ(lispixel(t.fond(), 60, 0), 0x000000u);
 }
 
 TEST_F(Buffers, EachLayerIsACopyOfTheOneBelowMadeOnDemand) {
-  t.faitimage(*fenetre, {120, 80});  // makes blank and background first
-  ASSERT_TRUE(t.viergeexiste() && t.fondexiste() && t.imageexiste());
+  t.faitimage(*fenetre, {120, 80});  // makes the background first
+  ASSERT_TRUE(t.fondexiste() && t.imageexiste());
   EXPECT_EQ(lispixel(t.fond(), 60, 40), coulecran);
   EXPECT_EQ(lispixel(t.image(), 60, 40), coulecran);
   EXPECT_EQ(lispixel(t.image(), 0, 0), 0x000000u);
 
   // a new frame is the background again, whatever the last one was drawn
-  // with, in the same bitmap; the layers below stay
+  // with, in the same bitmap; the background stays
   const Objet fond = t.fond(), image = t.image();
   {
     ContexteSuivi dessus = suivi(creecontextememoire(*fenetre));
@@ -55,20 +56,34 @@ TEST_F(Buffers, EachLayerIsACopyOfTheOneBelowMadeOnDemand) {
   EXPECT_EQ(lispixel(t.image(), 0, 0), 0x000000u);
 }
 
+TEST_F(Buffers, AFrameDrawnInTheWindowsOwnImageTakesTheBackgroundAndNoBitmap) {
+  t.faitimage(*fenetre, {120, 80});
+  const Objet fond = t.fond();
+  // the window's image, red all over, takes the background whole
+  Objet rouge = creebrosse(rvb(255, 0, 0));
+  fenetre->remplit({0, 0, 120, 80}, rouge);
+  detruitobjet(rouge);
+  std::unique_ptr<Contexte> jumeau = contextejumeau(*fenetre);
+  ASSERT_NE(jumeau, nullptr);
+  t.copiefond(*fenetre, {120, 80}, *jumeau);
+  EXPECT_FALSE(t.imageexiste());
+  EXPECT_EQ(t.fond(), fond);
+  EXPECT_EQ(lispixel(bitmapde(*fenetre), 60, 40), coulecran);
+  EXPECT_EQ(lispixel(bitmapde(*fenetre), 119, 79), 0x000000u);
+}
+
 TEST_F(Buffers, ReleasesCascadeUpward) {
   const struct {
     void (Tampons::*libere)();
-    bool vierge, fond, image;
+    bool fond, image;
   } cas[] = {
-      {&Tampons::libereimage, true, true, false},
-      {&Tampons::liberefond, true, false, false},
-      {&Tampons::liberevierge, false, false, false},
-      {&Tampons::liberetout, false, false, false},
+      {&Tampons::libereimage, true, false},
+      {&Tampons::liberefond, false, false},
+      {&Tampons::liberetout, false, false},
   };
   for (const auto& k : cas) {
     t.faitimage(*fenetre, {120, 80});
     (t.*k.libere)();
-    EXPECT_EQ(t.viergeexiste(), k.vierge);
     EXPECT_EQ(t.fondexiste(), k.fond);
     EXPECT_EQ(t.imageexiste(), k.image);
     (t.*k.libere)();  // releasing what is absent does nothing
@@ -78,23 +93,20 @@ TEST_F(Buffers, ReleasesCascadeUpward) {
 TEST_F(Buffers, SizeCheckReleasesEverythingOnlyWhenTheSizeMoved) {
   EXPECT_TRUE(t.verifietaille(*fenetre, {120, 80}));  // none remembered yet
   t.faitimage(*fenetre, {120, 80});
-  const Objet vierge = t.vierge();
+  const Objet fond = t.fond();
 
   EXPECT_FALSE(t.verifietaille(*fenetre, {120, 80}));
-  EXPECT_EQ(t.vierge(), vierge);
-  EXPECT_TRUE(t.fondexiste());
+  EXPECT_EQ(t.fond(), fond);
+  EXPECT_TRUE(t.imageexiste());
 
-  // the height alone: all three go, a new blank comes at once
+  // the height alone: both go, and the next background has the new size
   EXPECT_TRUE(t.verifietaille(*fenetre, {120, 81}));
-  EXPECT_TRUE(t.viergeexiste());
   EXPECT_FALSE(t.fondexiste());
   EXPECT_FALSE(t.imageexiste());
-  EXPECT_EQ(tailledebitmap(t.vierge()), (Dimension{120, 81}));
-
-  // an absent blank is made even at the same size
-  t.liberetout();
-  EXPECT_FALSE(t.verifietaille(*fenetre, {120, 81}));
-  EXPECT_TRUE(t.viergeexiste());
+  EXPECT_EQ(t.client(), (Dimension{120, 81}));
+  t.faitimage(*fenetre, {120, 81});
+  EXPECT_EQ(tailledebitmap(t.fond()), (Dimension{120, 81}));
+  EXPECT_EQ(tailledebitmap(t.image()), (Dimension{120, 81}));
 }
 
 }  // namespace

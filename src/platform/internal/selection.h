@@ -52,6 +52,7 @@ public:
   Objet brosse() const { return brosse_; }
   Objet fonte() const { return fonte_; }
   Objet bitmap() const { return bitmap_; }
+  bool ecran() const { return ecran_; }
 
 private:
   Objet stylo_ = objetstock(Stock::stylonoir);
