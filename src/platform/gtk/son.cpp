@@ -2,12 +2,17 @@
 #include "platform/gtk/internal/son.h"
 
 #include <dlfcn.h>
+#include <glob.h>
 #include <pulse/simple.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 
+#include "platform/fichier.h"
 #include "platform/internal/onde.h"
 
 namespace tavlo::internal {
@@ -39,17 +44,108 @@ const Pulse* pulse() {
   return p;
 }
 
+const char* variable(const char* nom) {
+  const char* v = std::getenv(nom);
+  return v && *v ? v : nullptr;
+}
+
+bool existe(const std::string& chemin) {
+  struct stat e;
+  return ::stat(chemin.c_str(), &e) == 0;
+}
+
+std::vector<std::string> trouve(const std::string& motif) {
+  std::vector<std::string> r;
+  glob_t g{};
+  if (::glob(motif.c_str(), GLOB_NOSORT, nullptr, &g) == 0)
+    for (std::size_t i = 0; i < g.gl_pathc; ++i) r.emplace_back(g.gl_pathv[i]);
+  ::globfree(&g);
+  return r;
+}
+
+// Whether a client configuration file sets one of the directives that lead
+// to a server. Comments start at ';' or '#'.
+bool nommeserveur(const std::string& chemin) {
+  static const char* const directives[] = {"default-server", "auto-connect-localhost",
+                                           "auto-connect-display", "daemon-binary"};
+  Fichier f;
+  bool fin = false;
+  if (!ouvrelecture(chemin.c_str(), f, fin)) return false;
+  Chaine ligne;
+  while (!fin) {
+    lireligne(f, ligne, fin);
+    std::string l(ligne.texte());
+    l = l.substr(0, l.find_first_of(";#"));
+    const std::size_t egal = l.find('=');
+    if (egal == std::string::npos) continue;
+    auto nettoie = [](std::string t) {
+      const std::size_t a = t.find_first_not_of(" \t\r"), b = t.find_last_not_of(" \t\r");
+      return a == std::string::npos ? std::string() : t.substr(a, b - a + 1);
+    };
+    const std::string nom = nettoie(l.substr(0, egal)), valeur = nettoie(l.substr(egal + 1));
+    if (valeur.empty()) continue;
+    for (const char* d : directives)
+      if (nom == d) return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+LieuxPulse lieuxpulse() {
+  LieuxPulse l;
+  l.root = ::getuid() == 0;
+  return l;
+}
+
+bool serveurpossible(bool proprietex, const LieuxPulse& lieux) {
+  if (variable("PULSE_SERVER") || proprietex) return true;
+  const char* maison = variable("HOME");
+  std::string config;
+  if (const char* c = variable("XDG_CONFIG_HOME")) config = std::string(c) + "/pulse";
+  else if (maison) config = std::string(maison) + "/.config/pulse";
+
+  std::vector<std::string> confs = {lieux.etc + "/client.conf"};
+  for (const std::string& c : trouve(lieux.etc + "/client.conf.d/*.conf")) confs.push_back(c);
+  if (const char* c = variable("PULSE_CLIENTCONFIG")) confs.emplace_back(c);
+  if (!config.empty()) {
+    confs.push_back(config + "/client.conf");
+    for (const std::string& c : trouve(config + "/client.conf.d/*.conf")) confs.push_back(c);
+  }
+  if (maison) confs.push_back(std::string(maison) + "/.pulse/client.conf");
+  for (const std::string& c : confs)
+    if (nommeserveur(c)) return true;
+
+  std::vector<std::string> prises = lieux.prisessysteme;
+  if (const char* r = variable("PULSE_RUNTIME_PATH")) prises.push_back(std::string(r) + "/native");
+  if (const char* r = variable("XDG_RUNTIME_DIR")) prises.push_back(std::string(r) + "/pulse/native");
+  if (!config.empty())
+    for (const std::string& p : trouve(config + "/*-runtime/native")) prises.push_back(p);
+  if (maison)
+    for (const std::string& p : trouve(std::string(maison) + "/.pulse/*-runtime/native")) prises.push_back(p);
+  for (const std::string& p : prises)
+    if (existe(p)) return true;
+
+  return !lieux.root && existe(lieux.demon);
+}
 
 void Son::Libere::operator()(pa_simple* s) const { pulse()->libere(s); }
 
 Son::Son() = default;
 Son::~Son() = default;
 
-bool Son::joue(std::int32_t frequence, std::int32_t millisecondes) {
+bool Son::joue(std::int32_t frequence, std::int32_t millisecondes,
+               const std::function<bool()>& proprietex) {
   if (echec_) return false;
   const std::vector<std::int16_t> echantillons = onde(frequence, millisecondes);
   if (echantillons.empty()) return true;
+  if (!flux_ && !essaye_) {
+    essaye_ = true;
+    if (!serveurpossible(!proprietex || proprietex(), lieuxpulse())) {
+      echec_ = true;
+      return false;
+    }
+  }
   const Pulse* a = pulse();
   if (!a) {
     echec_ = true;

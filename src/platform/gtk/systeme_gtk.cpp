@@ -3,6 +3,9 @@
 // evenements.cpp, controls in controles.cpp, boxes in boite.cpp.
 #include "platform/gtk/systeme_gtk.h"
 
+#include <X11/Xlib.h>
+#include <gdk/gdkx.h>
+
 #include <cstdlib>
 
 #include "platform/gtk/internal/etat.h"
@@ -177,11 +180,36 @@ bool SystemeGtk::touche(std::int32_t code) {
   return e_->clavier.interroge(code);
 }
 
+namespace {
+
+// Whether the X root window names a sound server (set by the session for
+// clients on a remote display). In doubt, true.
+bool proprietepulse() {
+  GdkDisplay* ecran = gdk_display_get_default();
+  if (!ecran || !GDK_IS_X11_DISPLAY(ecran)) return true;
+  Display* d = gdk_x11_display_get_xdisplay(ecran);
+  // An atom nobody made names no property.
+  const Atom nom = XInternAtom(d, "PULSE_SERVER", True);
+  if (nom == None) return false;
+  Atom type = None;
+  int format = 0;
+  unsigned long n = 0, reste = 0;
+  unsigned char* donnees = nullptr;
+  gdk_x11_display_error_trap_push(ecran);
+  const int r = XGetWindowProperty(d, DefaultRootWindow(d), nom, 0, 0, False, AnyPropertyType, &type,
+                                   &format, &n, &reste, &donnees);
+  gdk_x11_display_error_trap_pop_ignored(ecran);
+  if (donnees) XFree(donnees);
+  return r != Success || type != None;
+}
+
+}  // namespace
+
 void SystemeGtk::bip(std::int32_t frequence, std::int32_t millisecondes) {
   e_->finson.arrete();
   // What the game asked of the screen so far shows while the tone blocks.
   if (GdkDisplay* d = gdk_display_get_default()) gdk_display_flush(d);
-  if (e_->son.joue(frequence, millisecondes) && e_->son.ouvert())
+  if (e_->son.joue(frequence, millisecondes, proprietepulse) && e_->son.ouvert())
     e_->finson = internal::Source(g_timeout_add(fermetureson, surfinson, nullptr));
 }
 

@@ -1,17 +1,27 @@
 // The parts of the GTK window system that need no display: window outlines
 // as shape rectangles, the tiles a paint changed, the beep's samples, the
-// polled keys, pointer masks, who moved the window.
+// polled keys, pointer masks, who moved the window, whether a sound server
+// could answer.
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/gtk/internal/clavier.h"
 #include "platform/gtk/internal/deplacements.h"
 #include "platform/gtk/internal/formes.h"
 #include "platform/gtk/internal/masques.h"
+#include "platform/gtk/internal/son.h"
 #include "platform/internal/onde.h"
 #include "platform/gtk/internal/tuiles.h"
 
@@ -342,6 +352,104 @@ TEST(Deplacements, ThePlayersMovesAreTheWindowManagersAnswersAreNot) {
   d.demande(a(300, 80), 10);
   EXPECT_FALSE(d.glisse());
   EXPECT_EQ(d.configure(a(0, 80), 12), I::remets);
+}
+
+// ---- the sound server -------------------------------------------------------
+
+// The PulseAudio client library finds a server from its environment, its
+// configuration files, sockets and a daemon it may start: any of them says
+// one could answer, and only none at all keeps the library unloaded.
+TEST(Son, AServerIsLookedForWhereverTheClientLibraryWouldFindOne) {
+  namespace fs = std::filesystem;
+  const char* const variables[] = {"PULSE_SERVER", "HOME", "XDG_CONFIG_HOME", "PULSE_CLIENTCONFIG",
+                                   "PULSE_RUNTIME_PATH", "XDG_RUNTIME_DIR"};
+  std::vector<std::optional<std::string>> avant;
+  for (const char* v : variables) {
+    const char* x = std::getenv(v);
+    avant.push_back(x ? std::optional<std::string>(x) : std::nullopt);
+  }
+  const fs::path racine = fs::temp_directory_path() / ("tavlo-son-" + std::to_string(::getpid()));
+  auto ecris = [](const fs::path& f, const std::string& texte) {
+    fs::create_directories(f.parent_path());
+    std::ofstream(f) << texte;
+  };
+  struct Cas {
+    const char* nom;
+    std::function<void(const fs::path&, LieuxPulse&)> prepare;
+    bool proprietex, attendu;
+  };
+  const Cas cas[] = {
+      {"nothing anywhere, as root", [](const fs::path&, LieuxPulse&) {}, false, false},
+      {"nothing anywhere, no daemon to start", [](const fs::path&, LieuxPulse& l) { l.root = false; }, false,
+       false},
+      {"a daemon another user may start", [&](const fs::path& r, LieuxPulse& l) {
+         l.root = false;
+         ecris(l.demon = (r / "bin/pulseaudio").string(), "");
+       }, false, true},
+      {"a daemon, but root never starts one", [&](const fs::path& r, LieuxPulse& l) {
+         ecris(l.demon = (r / "bin/pulseaudio").string(), "");
+       }, false, false},
+      {"PULSE_SERVER", [](const fs::path&, LieuxPulse&) { ::setenv("PULSE_SERVER", "tcp:ailleurs", 1); }, false,
+       true},
+      {"an empty PULSE_SERVER names nothing",
+       [](const fs::path&, LieuxPulse&) { ::setenv("PULSE_SERVER", "", 1); }, false, false},
+      {"the X root window's property", [](const fs::path&, LieuxPulse&) {}, true, true},
+      {"the user's runtime socket", [&](const fs::path& r, LieuxPulse&) { ecris(r / "run/pulse/native", ""); },
+       false, true},
+      {"PULSE_RUNTIME_PATH", [&](const fs::path& r, LieuxPulse&) {
+         ::setenv("PULSE_RUNTIME_PATH", (r / "ailleurs").c_str(), 1);
+         ecris(r / "ailleurs/native", "");
+       }, false, true},
+      {"a legacy runtime folder", [&](const fs::path& r, LieuxPulse&) {
+         ecris(r / "maison/.config/pulse/0123abcd-runtime/native", "");
+       }, false, true},
+      {"the system-wide instance", [&](const fs::path& r, LieuxPulse& l) {
+         ecris(r / "systeme/native", "");
+         l.prisessysteme = {(r / "systeme/native").string()};
+       }, false, true},
+      {"default-server in the system's client.conf", [&](const fs::path& r, LieuxPulse& l) {
+         ecris(r / "etc/client.conf", "; default-server =\ndefault-server = tcp:salon # kitchen\n");
+         l.etc = (r / "etc").string();
+       }, false, true},
+      {"the system's client.conf as shipped: every directive commented out", [&](const fs::path& r, LieuxPulse& l) {
+         ecris(r / "etc/client.conf", "; default-server =\n; autospawn = yes\n# daemon-binary = /x\nautospawn = no\n");
+         l.etc = (r / "etc").string();
+       }, false, false},
+      {"auto-connect-localhost in a client.conf.d file", [&](const fs::path& r, LieuxPulse& l) {
+         ecris(r / "etc/client.conf.d/50-tcp.conf", "auto-connect-localhost = yes\n");
+         l.etc = (r / "etc").string();
+       }, false, true},
+      {"daemon-binary in the user's client.conf", [&](const fs::path& r, LieuxPulse&) {
+         ecris(r / "maison/.config/pulse/client.conf", "daemon-binary=/opt/pa/bin/pulseaudio\n");
+       }, false, true},
+      {"PULSE_CLIENTCONFIG", [&](const fs::path& r, LieuxPulse&) {
+         ecris(r / "autre.conf", "default-server=unix:/x\n");
+         ::setenv("PULSE_CLIENTCONFIG", (r / "autre.conf").c_str(), 1);
+       }, false, true},
+      {"a FIFO for a configuration file reads as none, at once", [&](const fs::path& r, LieuxPulse& l) {
+         fs::create_directories(r / "etc");
+         ::mkfifo((r / "etc/client.conf").c_str(), 0600);
+         l.etc = (r / "etc").string();
+       }, false, false},
+  };
+  for (const Cas& c : cas) {
+    fs::remove_all(racine);
+    fs::create_directories(racine / "maison");
+    for (const char* v : variables) ::unsetenv(v);
+    ::setenv("HOME", (racine / "maison").c_str(), 1);
+    ::setenv("XDG_RUNTIME_DIR", (racine / "run").c_str(), 1);
+    LieuxPulse l;
+    l.etc = (racine / "etc").string();
+    l.prisessysteme = {(racine / "nulle/part").string()};
+    l.demon = (racine / "bin/aucun").string();
+    l.root = true;
+    c.prepare(racine, l);
+    EXPECT_EQ(serveurpossible(c.proprietex, l), c.attendu) << c.nom;
+  }
+  fs::remove_all(racine);
+  for (std::size_t i = 0; i < std::size(variables); ++i)
+    if (avant[i]) ::setenv(variables[i], avant[i]->c_str(), 1);
+    else ::unsetenv(variables[i]);
 }
 
 }  // namespace
