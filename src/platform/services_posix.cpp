@@ -1,9 +1,8 @@
 // The start-up queries on POSIX systems: the program's path and arguments as
 // Linux's /proc reports them.
+#include <fcntl.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -24,8 +23,16 @@ std::string cheminexecutable() {
 
 // The arguments after the program, joined by single spaces.
 std::string lignedecommande() {
-  std::ifstream f("/proc/self/cmdline", std::ios::binary);
-  const std::string brut{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+  // Read with the system's own calls: a C++ file stream would set up the
+  // whole of the C++ locale machinery at every start for this one file.
+  std::string brut;
+  const int fd = ::open("/proc/self/cmdline", O_RDONLY | O_CLOEXEC);
+  if (fd >= 0) {
+    char bloc[4096];
+    ssize_t n;
+    while ((n = ::read(fd, bloc, sizeof bloc)) > 0) brut.append(bloc, static_cast<std::size_t>(n));
+    ::close(fd);
+  }
   std::string ligne;
   std::size_t debut = brut.find('\0');  // end of argv[0]
   while (debut != std::string::npos && debut + 1 < brut.size()) {
