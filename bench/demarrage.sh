@@ -15,7 +15,9 @@
 #     over 60 clicks 50 ms apart, less the idle time of as long: the game's
 #     on the same cell as above with its digit chosen, so that they place
 #     and erase in turn; sgt-solo's alternate between two empty cells of
-#     its grid (SOLO_CLIC and the cell two to its right).
+#     its grid (SOLO_CLIC and the cell two to its right);
+#   - serie prog: the program's own part of it, the rest being the X
+#     server's.
 # Prints every run, then the medians and the ratios TAVLO / sgt-solo.
 #
 # Usage: bench/demarrage.sh [RUNS]        (15 by default; build directory: build-bench/)
@@ -78,11 +80,11 @@ cpu() {
 ns() { date +%s%N; }
 
 # One run: NAME CLICK-POINT SECOND-POINT PROGRAM ARGS...; prints
-# "NAME paint rss clic fleche serie".
+# "NAME paint rss clic fleche serie serie-prog".
 mesure() {
   local nom=$1 clic=$2 autre=$3
   shift 3
-  local home sortie pid fenetre peinture x y c0 c1 c2 c3 c4 c5 c6 c7 c8 c9 c10 c11 t8 t9 t10 t11 rss serie i
+  local home sortie pid fenetre peinture x y c0 c1 c2 c3 c4 c5 c6 c7 c8 c9 c10 c11 q8 q9 q10 q11 t8 t9 t10 t11 rss serie i
   home=$(mktemp -d -p "$travail")
   sortie="$home/guetteur"
   (cd "$home" && HOME=$home XDG_DATA_HOME=$home/.local/share XDG_CONFIG_HOME=$home/.config \
@@ -113,20 +115,22 @@ mesure() {
     serie+=(mousemove "$((x + ${clic% *}))" "$((y + ${clic#* }))" click 1 sleep 0.05
             mousemove "$((x + ${autre% *}))" "$((y + ${autre#* }))" click 1 sleep 0.05)
   done
-  t8=$(ns); c8=$(cpu "$pid" "$xvfb"); sleep 3; c9=$(cpu "$pid" "$xvfb"); t9=$(ns)
-  t10=$(ns); c10=$(cpu "$pid" "$xvfb")
+  t8=$(ns); c8=$(cpu "$pid" "$xvfb"); q8=$(cpu "$pid"); sleep 3; c9=$(cpu "$pid" "$xvfb"); q9=$(cpu "$pid"); t9=$(ns)
+  t10=$(ns); c10=$(cpu "$pid" "$xvfb"); q10=$(cpu "$pid")
   "${serie[@]}"
   sleep 0.3
-  c11=$(cpu "$pid" "$xvfb"); t11=$(ns)
+  c11=$(cpu "$pid" "$xvfb"); q11=$(cpu "$pid"); t11=$(ns)
   rss=$(awk '/VmHWM/{print $2}' /proc/"$pid"/status)
   kill "$pid"
-  echo "$nom $peinture $((rss / 1024)) $(awk -v a="$((c3 - c2 - (c1 - c0)))" 'BEGIN{printf "%.2f", a / 1e6}')" \
+  echo "$nom $peinture $(awk -v r="$rss" 'BEGIN{printf "%.1f", r / 1024}') $(awk -v a="$((c3 - c2 - (c1 - c0)))" 'BEGIN{printf "%.2f", a / 1e6}')" \
     "$(awk -v a="$((c7 - c6 - (c5 - c4)))" 'BEGIN{printf "%.2f", a / 1e6}')" \
     "$(awk -v a="$((c11 - c10))" -v r="$(((c9 - c8) * 1000 / (t9 - t8)))" -v t="$((t11 - t10))" \
+         'BEGIN{printf "%.2f", (a - r * t / 1000) / 60 / 1e6}')" \
+    "$(awk -v a="$((q11 - q10))" -v r="$(((q9 - q8) * 1000 / (t9 - t8)))" -v t="$((t11 - t10))" \
          'BEGIN{printf "%.2f", (a - r * t / 1000) / 60 / 1e6}')"
 }
 
-printf '%-6s %10s %8s %9s %10s %9s\n' prog "paint ms" "rss MB" "clic ms" "fleche ms" "serie ms"
+printf '%-6s %10s %8s %9s %10s %9s %10s\n' prog "paint ms" "rss MB" "clic ms" "fleche ms" "serie ms" "serie prog"
 for i in $(seq "$runs"); do
   # Interleaved, in turn first, so that neither always starts on a warm cache.
   if [ $((i % 2)) -eq 1 ]; then ordre="tavlo solo"; else ordre="solo tavlo"; fi
@@ -134,7 +138,7 @@ for i in $(seq "$runs"); do
     if [ "$p" = tavlo ]; then mesure tavlo "$((tx + 2)) $((ty + 22))" "$((tx + 2)) $((ty + 22))" "$jeu"
     else mesure solo "$sx $sy" "$((sx + 2 * sc)) $sy" "$solo" '3x3#1'; fi
   done
-done | tee "$travail/runs" | awk '{printf "%-6s %10s %8s %9s %10s %9s\n", $1, $2, $3, $4, $5, $6}'
+done | tee "$travail/runs" | awk '{printf "%-6s %10s %8s %9s %10s %9s %10s\n", $1, $2, $3, $4, $5, $6, $7}'
 
 # Medians and ratios.
 awk '
@@ -142,18 +146,18 @@ awk '
     for (i = 2; i <= n; i++) { v = t[i]; for (j = i - 1; j >= 1 && t[j] > v; j--) t[j + 1] = t[j]; t[j + 1] = v }
     return n % 2 ? t[(n + 1) / 2] : (t[n / 2] + t[n / 2 + 1]) / 2
   }
-  { n[$1]++; p[$1, n[$1]] = $2; r[$1, n[$1]] = $3; c[$1, n[$1]] = $4; f[$1, n[$1]] = $5; s[$1, n[$1]] = $6 }
+  { n[$1]++; p[$1, n[$1]] = $2; r[$1, n[$1]] = $3; c[$1, n[$1]] = $4; f[$1, n[$1]] = $5; s[$1, n[$1]] = $6; q[$1, n[$1]] = $7 }
   END {
     for (k in n) {
-      for (i = 1; i <= n[k]; i++) { a[i] = p[k, i]; b[i] = r[k, i]; d[i] = c[k, i]; e[i] = f[k, i]; g[i] = s[k, i] }
+      for (i = 1; i <= n[k]; i++) { a[i] = p[k, i]; b[i] = r[k, i]; d[i] = c[k, i]; e[i] = f[k, i]; g[i] = s[k, i]; h[i] = q[k, i] }
       mp[k] = mediane(a, n[k]); mr[k] = mediane(b, n[k]); mc[k] = mediane(d, n[k]); mf[k] = mediane(e, n[k])
-      ms[k] = mediane(g, n[k])
-      printf "median %-6s paint %7.1f ms  rss %4d MB  clic %6.2f ms  fleche %6.2f ms  serie %6.2f ms  (%d runs)\n",
-             k, mp[k], mr[k], mc[k], mf[k], ms[k], n[k]
+      ms[k] = mediane(g, n[k]); mq[k] = mediane(h, n[k])
+      printf "median %-6s paint %7.1f ms  rss %5.1f MB  clic %6.2f ms  fleche %6.2f ms  serie %6.2f ms (prog %4.2f)  (%d runs)\n",
+             k, mp[k], mr[k], mc[k], mf[k], ms[k], mq[k], n[k]
     }
     if (mp["solo"] > 0 && mr["solo"] > 0 && mc["solo"] > 0 && ms["solo"] > 0)
-      printf "ratio tavlo/solo: paint %.2f  rss %.2f  clic %.2f  serie %.2f\n", mp["tavlo"] / mp["solo"],
-             mr["tavlo"] / mr["solo"], mc["tavlo"] / mc["solo"], ms["tavlo"] / ms["solo"]
+      printf "ratio tavlo/solo: paint %.2f  rss %.2f  clic %.2f  serie %.2f (prog %.2f)\n", mp["tavlo"] / mp["solo"],
+             mr["tavlo"] / mr["solo"], mc["tavlo"] / mc["solo"], ms["tavlo"] / ms["solo"], mq["tavlo"] / mq["solo"]
     if (mc["tavlo"] > 0)
       printf "tavlo fleche/clic: %.2f\n", mf["tavlo"] / mc["tavlo"]
   }' "$travail/runs"
