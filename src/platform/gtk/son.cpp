@@ -95,6 +95,10 @@ bool nommeserveur(const std::string& chemin) {
 LieuxPulse lieuxpulse() {
   LieuxPulse l;
   l.root = ::getuid() == 0;
+  // The usual per-user socket, should the environment have lost
+  // XDG_RUNTIME_DIR (a session entered through su, say): one more reason to
+  // try, never one less.
+  l.prisessysteme.push_back("/run/user/" + std::to_string(::getuid()) + "/pulse/native");
   return l;
 }
 

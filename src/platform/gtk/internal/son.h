@@ -23,11 +23,14 @@ namespace tavlo::internal {
 // names; tests give their own.
 struct LieuxPulse {
   std::string etc = "/etc/pulse";  // client.conf and client.conf.d
+  // Sockets looked at whatever the environment says (the system-wide instance).
   std::vector<std::string> prisessysteme = {"/run/pulse/native", "/var/run/pulse/native"};
   std::string demon = "/usr/bin/pulseaudio";  // what it starts on demand
   bool root = false;                          // it never starts one for root
 };
-LieuxPulse lieuxpulse();  // this machine's, and whether we run as root
+// This machine's, with the usual per-user socket as well, and whether we
+// run as root.
+LieuxPulse lieuxpulse();
 
 // False only when nothing says a server could answer: PULSE_SERVER is unset,
 // no client configuration names a server or another way to one
