@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/internal/depart.h"
+#include "platform/internal/descripteur.h"
 
 namespace tavlo::internal {
 
@@ -26,13 +27,10 @@ std::string lignedecommande() {
   // Read with the system's own calls: a C++ file stream would set up the
   // whole of the C++ locale machinery at every start for this one file.
   std::string brut;
-  const int fd = ::open("/proc/self/cmdline", O_RDONLY | O_CLOEXEC);
-  if (fd >= 0) {
-    char bloc[4096];
-    ssize_t n;
-    while ((n = ::read(fd, bloc, sizeof bloc)) > 0) brut.append(bloc, static_cast<std::size_t>(n));
-    ::close(fd);
-  }
+  const interne::Descripteur d(::open("/proc/self/cmdline", O_RDONLY | O_CLOEXEC));
+  char bloc[4096];
+  ssize_t n;
+  while (d.ouvert() && (n = ::read(d.fd(), bloc, sizeof bloc)) > 0) brut.append(bloc, static_cast<std::size_t>(n));
   std::string ligne;
   std::size_t debut = brut.find('\0');  // end of argv[0]
   while (debut != std::string::npos && debut + 1 < brut.size()) {

@@ -63,6 +63,11 @@ std::vector<std::string> trouve(const std::string& motif) {
   return r;
 }
 
+std::string sansblancs(const std::string& t) {
+  const std::size_t a = t.find_first_not_of(" \t\r"), b = t.find_last_not_of(" \t\r");
+  return a == std::string::npos ? std::string() : t.substr(a, b - a + 1);
+}
+
 // Whether a client configuration file sets one of the directives that lead
 // to a server. Comments start at ';' or '#'.
 bool nommeserveur(const std::string& chemin) {
@@ -78,12 +83,8 @@ bool nommeserveur(const std::string& chemin) {
     l = l.substr(0, l.find_first_of(";#"));
     const std::size_t egal = l.find('=');
     if (egal == std::string::npos) continue;
-    auto nettoie = [](std::string t) {
-      const std::size_t a = t.find_first_not_of(" \t\r"), b = t.find_last_not_of(" \t\r");
-      return a == std::string::npos ? std::string() : t.substr(a, b - a + 1);
-    };
-    const std::string nom = nettoie(l.substr(0, egal)), valeur = nettoie(l.substr(egal + 1));
-    if (valeur.empty()) continue;
+    const std::string nom = sansblancs(l.substr(0, egal));
+    if (sansblancs(l.substr(egal + 1)).empty()) continue;
     for (const char* d : directives)
       if (nom == d) return true;
   }
