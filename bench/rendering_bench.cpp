@@ -73,7 +73,7 @@ struct Banc {
     c.installe(*fenetre, "banc");
     c.setcentre(-gauche, dessus);
     canevascour = &c;
-    t.verifietaille(*fenetre, client);
+    t.verifietaille(client);
   }
 
   void compteurs(benchmark::State& etat) const {

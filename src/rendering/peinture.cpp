@@ -13,7 +13,7 @@ Peinture peintgrille(Tampons& t, Contexte& fenetre, Dimension client, AffichageG
   const bool pages = etataffichage.modeaff == MODE_PAGES;
   canevascour = &c;
   c.setzoom(1.0f);
-  if (verifier) p.tailleachangee = t.verifietaille(fenetre, client);
+  if (verifier) p.tailleachangee = t.verifietaille(client);
 
   // Each buffer is drawn through a memory context of its own: the frame's
   // must start with the default brush, which the group dots show.

@@ -29,20 +29,24 @@ void Tampons::faitfond(const Contexte& fenetre, Dimension client) {
   memoire->rectangle(0, 0, client.cx, client.cy);
 }
 
-bool Tampons::verifietaille(const Contexte&, Dimension client) {
+bool Tampons::verifietaille(Dimension client) {
   if (client == client_) return false;
   client_ = client;
   liberetout();
   return true;
 }
 
+void Tampons::verse(const Contexte& fenetre, Dimension client, Objet source, Contexte& vers) {
+  ContexteSuivi de = suivi(creecontextememoire(fenetre));
+  de->selectionne(source);
+  vers.copiebloc(0, 0, client.cx, client.cy, *de, 0, 0);
+}
+
 Objet Tampons::copie(const Contexte& fenetre, Dimension client, Objet source, Objet dans) {
   Objet bitmap = dans != nullptr ? dans : creebitmap(fenetre, client.cx, client.cy);
-  ContexteSuivi de = suivi(creecontextememoire(fenetre));
   ContexteSuivi vers = suivi(creecontextememoire(fenetre));
-  de->selectionne(source);
   vers->selectionne(bitmap);
-  vers->copiebloc(0, 0, client.cx, client.cy, *de, 0, 0);
+  verse(fenetre, client, source, *vers);
   return bitmap;
 }
 
@@ -58,9 +62,7 @@ void Tampons::faitimage(const Contexte& fenetre, Dimension client) {
 void Tampons::copiefond(const Contexte& fenetre, Dimension client, Contexte& vers) {
   libereimage();
   if (fond_ == nullptr) faitfond(fenetre, client);
-  ContexteSuivi de = suivi(creecontextememoire(fenetre));
-  de->selectionne(fond_);
-  vers.copiebloc(0, 0, client.cx, client.cy, *de, 0, 0);
+  verse(fenetre, client, fond_, vers);
 }
 
 void Tampons::liberefond() {

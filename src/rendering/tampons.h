@@ -6,7 +6,7 @@
 // system keeps one, and then needs no bitmap at all.
 //
 //   Tampons t;
-//   t.verifietaille(fenetre, client);   // releases both if the size moved
+//   t.verifietaille(client);            // releases both if the size moved
 //   if (!t.fondexiste()) { t.faitfond(fenetre, client); ...background pass... }
 //   t.faitimage(fenetre, client);      // fresh copy of the background
 //
@@ -28,7 +28,7 @@ public:
 
   // A client size other than the remembered one releases everything and is
   // remembered. True when the size changed.
-  bool verifietaille(const Contexte& fenetre, Dimension client);
+  bool verifietaille(Dimension client);
   // A new background holding the blank client area: filled with coulecran
   // and outlined by the default pen; remembers the client size.
   void faitfond(const Contexte& fenetre, Dimension client);
@@ -56,6 +56,8 @@ private:
   // Copies source into a bitmap of the client size: dans, or a new one when
   // dans is null.
   static Objet copie(const Contexte& fenetre, Dimension client, Objet source, Objet dans = nullptr);
+  // Copies source, client-sized, into vers.
+  static void verse(const Contexte& fenetre, Dimension client, Objet source, Contexte& vers);
 
   Objet fond_ = nullptr;
   Objet image_ = nullptr;

@@ -88,7 +88,7 @@ void peint(Fen f, Contexte& ctx) {
   // context's; the window system paints again at the new size.
   const Dimension client = systeme().client(f);
   if (p.tamponsafaire) {
-    p.tampons.verifietaille(ctx, client);
+    p.tampons.verifietaille(client);
     p.tamponsafaire = false;
   }
   j.affichage.canevas = &p.grille;

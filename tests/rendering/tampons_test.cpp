@@ -91,16 +91,16 @@ TEST_F(Buffers, ReleasesCascadeUpward) {
 }
 
 TEST_F(Buffers, SizeCheckReleasesEverythingOnlyWhenTheSizeMoved) {
-  EXPECT_TRUE(t.verifietaille(*fenetre, {120, 80}));  // none remembered yet
+  EXPECT_TRUE(t.verifietaille({120, 80}));  // none remembered yet
   t.faitimage(*fenetre, {120, 80});
   const Objet fond = t.fond();
 
-  EXPECT_FALSE(t.verifietaille(*fenetre, {120, 80}));
+  EXPECT_FALSE(t.verifietaille({120, 80}));
   EXPECT_EQ(t.fond(), fond);
   EXPECT_TRUE(t.imageexiste());
 
   // the height alone: both go, and the next background has the new size
-  EXPECT_TRUE(t.verifietaille(*fenetre, {120, 81}));
+  EXPECT_TRUE(t.verifietaille({120, 81}));
   EXPECT_FALSE(t.fondexiste());
   EXPECT_FALSE(t.imageexiste());
   EXPECT_EQ(t.client(), (Dimension{120, 81}));
