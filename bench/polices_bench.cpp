@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/dessin.h"
-#include "platform/internal/polices.h"
+#include "platform/cairo/polices.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "drawing/pointeurs.h"
 #include "drawing/porteur.h"
 #include "platform/dessin.h"
-#include "platform/internal/glyphes.h"
+#include "platform/cairo/glyphes.h"
 #include "rendering/affichage.h"
 #include "rendering/canevas.h"
 #include "rendering/passes.h"

@@ -13,7 +13,7 @@ void BM_TuilesChangees(benchmark::State& state) {
   const int largeur = 980, hauteur = 820, stride = 4 * largeur;
   std::vector<unsigned char> image(static_cast<std::size_t>(stride) * hauteur);
   for (std::size_t i = 0; i < image.size(); ++i) image[i] = static_cast<unsigned char>(i * 7 / 5);
-  tavlo::internal::Empreintes e;
+  tavlo::internal::Tuiles e;
   e.changes(image.data(), stride, largeur, hauteur);
   unsigned char n = 0;
   for (auto _ : state) {

@@ -15,7 +15,7 @@ const TableCar& tablebrouille() {
   static const TableCar table = [] {
     TableCar t;
     tableidentite(t);
-    tabledefinit(t, interne::alphabet(), interne::imagealphabet());
+    tabledefinit(t, internal::alphabet(), internal::imagealphabet());
     return t;
   }();
   return table;

@@ -11,25 +11,6 @@ namespace {
 
 bool dansleschemin(char c) { return (c >= 'A' && c <= 'F') || (c >= '0' && c <= '9'); }
 
-// The step counts the path grammar gives, without the 16-bit wrap of a
-// Chemin, so that an absurdly long path can be refused rather than misread.
-bool cheminraisonnable(const std::string& chemin) {
-  long comptes[6] = {};
-  int courante = -1;
-  for (char c : chemin) {
-    if (c >= 'A' && c <= 'F') {
-      courante = c - 'A';
-      ++comptes[courante];
-    } else if (c >= '1' && c <= '9') {
-      if (courante >= 0) comptes[courante] += c - '1';
-    } else {
-      break;
-    }
-    if (courante >= 0 && comptes[courante] > LigneDef::PASMAXI) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 bool LigneDef::lit(const char* ligne) {
@@ -53,7 +34,7 @@ bool LigneDef::lit(const char* ligne) {
   const std::size_t debut = p;
   while (p < n && dansleschemin(s[p])) ++p;
   const std::string chemin = s.substr(debut, p - debut);
-  if (!cheminraisonnable(chemin)) {
+  if (comptemaxi(chemin.c_str()) > PASMAXI) {
     groupe = 0;
     return false;
   }

@@ -11,7 +11,12 @@ namespace tavlo {
 
 namespace internal {
 
-void litchemin(const char* t, std::uint16_t comptes[6], bool plie) {
+namespace {
+
+// Adds the steps of t (see chemin.h) to comptes: 16-bit counts that wrap, as
+// a Chemin holds them, or wide ones that a reader checks.
+template <typename Compte>
+void ajoutepas(const char* t, Compte comptes[6], bool plie) {
   if (t == nullptr) return;
   int courante = -1;
   for (; *t != 0; ++t) {
@@ -20,12 +25,26 @@ void litchemin(const char* t, std::uint16_t comptes[6], bool plie) {
       courante = c - 'A';
       ++comptes[courante];
     } else if (c >= '1' && c <= '9') {
-      if (courante >= 0) comptes[courante] = static_cast<std::uint16_t>(comptes[courante] + (c - '1'));
+      if (courante >= 0) comptes[courante] = static_cast<Compte>(comptes[courante] + (c - '1'));
     } else {
       break;
     }
   }
 }
+
+}  // namespace
+
+void litchemin(const char* t, std::uint16_t comptes[6], bool plie) { ajoutepas(t, comptes, plie); }
+
+}  // namespace internal
+
+std::int64_t Chemin::comptemaxi(const char* t) {
+  std::int64_t comptes[6] = {};
+  internal::ajoutepas(t, comptes, false);
+  return *std::max_element(comptes, comptes + 6);
+}
+
+namespace internal {
 
 namespace {
 

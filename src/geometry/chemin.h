@@ -34,6 +34,10 @@ public:
   // Reads t by the grammar above (null reads as the origin); sets the parsed
   // flag and clears the others.
   void fixetexte(const char* t);
+  // The largest step count in one direction that t gives by the grammar,
+  // without the 16-bit wrap of the counts a Chemin holds: a reader refuses
+  // an absurdly long path by it rather than misread it.
+  static std::int64_t comptemaxi(const char* t);
   // Sets one count directly (k modulo 6); clears all flags.
   void fixecompte(int k, std::uint16_t n);
   std::uint16_t compte(int k) const;  // k modulo 6

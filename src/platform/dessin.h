@@ -1,9 +1,9 @@
 // The 2-D drawing interface of the platform: device contexts with a selected
 // pen, brush, font and bitmap, drawing objects created and deleted by handle,
 // lines, polygons, ellipses, rectangles, text and block copies. The program
-// draws only through this; the cairo implementation (dessin_cairo.cpp) makes
-// the pixels, and ContexteTrace (trace.h) records the calls for tests and
-// tools that run without pixels.
+// draws only through this. A drawing backend makes the pixels (cairo/ on
+// Linux, gdi/ on Windows); the tests' ContexteTrace (essai/trace.h) records
+// the calls instead.
 //
 //   auto ecran = creecontexteimage(800, 600);        // a 96-dpi image "screen"
 //   auto memoire = creecontextememoire(*ecran);      // like CreateCompatibleDC
@@ -143,6 +143,12 @@ public:
   virtual bool etire(std::int32_t x, std::int32_t y, std::int32_t l, std::int32_t h,
                      Contexte& source, std::int32_t sx, std::int32_t sy, std::int32_t sl,
                      std::int32_t sh) = 0;
+
+  // What creecontextememoire, bitmapde and contextejumeau below answer for
+  // this context: each kind of context knows its own.
+  virtual std::unique_ptr<Contexte> memoire() const = 0;
+  virtual Objet bitmap() const = 0;
+  virtual std::unique_ptr<Contexte> jumeau() { return nullptr; }
 };
 
 // A headless "screen": a context over an image of the given size, 96 dpi.

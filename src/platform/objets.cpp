@@ -133,7 +133,7 @@ Objet creefonte(std::int16_t hauteur, std::int16_t largeur, std::int16_t escapem
   o->fonte.poids = poids;
   o->fonte.italique = italique;
   // The face name is a Windows-1252 text like every other; fontconfig wants UTF-8.
-  o->fonte.face = face ? versutf8(face, static_cast<int>(std::strlen(face))) : std::string();
+  o->fonte.face = versutf8(face);
   return enregistre(o);
 }
 

@@ -1,43 +1,21 @@
-// Starting programs, and the start-up step that gives the program file its
-// required name.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cerrno>
+// Starting a program and ending this one, and the start-up step that gives
+// the program file its required name: the rules, over the system's
+// primitives (internal/processus.h).
 #include <cstdlib>
 #include <cstring>
 
 #include "platform/cheminfichier.h"
-#include "platform/fichier.h"
-#include "platform/internal/descripteur.h"
+#include "platform/internal/processus.h"
 #include "platform/services.h"
 #include "text/texte.h"
 
-extern char** environ;
-
 namespace tavlo {
-
-using interne::Descripteur;
 
 namespace {
 
-// The old copy is usually a process that is still ending: it gets this long
-// to let go of its file.
-constexpr std::uint32_t DELAIEFFACEMENT = 300;
-
-// Two paths that name the same file (the same inode on the same device).
-bool memefichier(const char* a, const char* b) {
-  struct stat ea, eb;
-  if (a == nullptr || b == nullptr || ::stat(a, &ea) != 0 || ::stat(b, &eb) != 0) return false;
-  return interne::memeinode(ea, eb);
-}
-
 // The file name and extension of a path ("FX"). Without an extension the
 // composition ends with the dot between the two, which names the same file
-// on Windows but another one here: it goes.
+// on Windows but another one on POSIX systems: it goes.
 void nomfichier(const char* chemin, Chaine& cible) {
   CheminFichier c;
   c.decoupe(chemin);
@@ -45,122 +23,25 @@ void nomfichier(const char* chemin, Chaine& cible) {
   if (c.extension.estvide() && finit(cible.texte(), ".")) supprimefin(cible.texte(), 1);
 }
 
-// Whether two open regular files hold the same bytes.
-bool memescontenus(int a, int b, off_t taille) {
-  char ta[1 << 15], tb[1 << 15];
-  for (off_t position = 0; position < taille;) {
-    const ssize_t na = ::pread(a, ta, sizeof ta, position);
-    const ssize_t nb = ::pread(b, tb, sizeof tb, position);
-    if (na <= 0 || na != nb || std::memcmp(ta, tb, static_cast<std::size_t>(na)) != 0) return false;
-    position += na;
-  }
-  return true;
-}
-
 // "killexe=" + a name: the copy that started this one asks to have its old
 // file removed. That file is an earlier copy of this very program, so only
-// that is removed: a bare name (no path, nothing outside the current
-// directory), a regular file and not a link, not the program that runs,
-// never a text file such as the settings, and of exactly the running
-// program's size and bytes. Whatever else the name is given, nothing goes.
+// that is removed: a bare name (nothing outside the current folder), not the
+// program that runs, never a text file such as the settings; the system's
+// side checks the file itself. Whatever else the name is given, nothing goes.
 void effaceancien(const Chaine& propre) {
   Chaine nom(services().arguments);
   if (!oteprefixe(nom.texte(), "killexe=")) return;
   otespacesfin(nom.texte());
-  if (nom.estvide() || contient(nom.texte(), "/") || egalemaj(nom.texte(), propre.texte())) return;
+  if (nom.estvide() || std::strpbrk(nom.texte(), internal::separateursnom) != nullptr ||
+      egalemaj(nom.texte(), propre.texte()))
+    return;
   CheminFichier c;
   c.decoupe(nom.texte());
   if (egalemaj(c.extension.texte(), ".TXT")) return;
-
-  struct stat eprogramme, eancien;
-  const Descripteur programme =
-      interne::ouvreregulier(services().cheminprogramme.texte(), O_RDONLY, eprogramme);
-  const Descripteur ancien = interne::ouvreregulier(nom.texte(), O_RDONLY | O_NOFOLLOW, eancien);
-  if (!programme.ouvert() || !ancien.ouvert() || interne::memeinode(eprogramme, eancien) ||
-      eprogramme.st_size != eancien.st_size ||
-      !memescontenus(programme.fd(), ancien.fd(), eancien.st_size))
-    return;
-  systeme().dors(DELAIEFFACEMENT);
-  // The name must still be the file judged.
-  struct stat e;
-  if (::lstat(nom.texte(), &e) == 0 && interne::memeinode(e, eancien)) ::unlink(nom.texte());
-}
-
-// In the child between fork and exec: marks every descriptor from 3 up to be
-// closed by the exec, so that no file of this process stays open in the
-// program started. Only async-signal-safe calls.
-void fermeheritage() {
-#ifdef CLOSE_RANGE_CLOEXEC
-  if (::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) == 0) return;
-#endif
-  const long max = ::sysconf(_SC_OPEN_MAX);
-  for (int fd = 3; fd < (max > 0 && max < 65536 ? max : 65536); ++fd) ::fcntl(fd, F_SETFD, FD_CLOEXEC);
-}
-
-// Starts the program file open as fd, that very file whatever its name has
-// become since, with nom as its argv[0] and lignecommande as its one
-// argument, and ends this process with code 0. False, and this process goes
-// on, when it could not be started.
-bool lancedescripteurpuisquitte(int fd, const char* nom, const char* lignecommande) {
-  char* argv[3] = {const_cast<char*>(nom), const_cast<char*>(lignecommande), nullptr};
-  int tube[2];
-  if (::pipe2(tube, O_CLOEXEC) != 0) return false;
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::close(tube[0]);
-    fermeheritage();
-    ::fexecve(fd, argv, environ);
-    // A script is read by its interpreter through /dev/fd: the descriptor
-    // must then outlive the exec.
-    if (errno == ENOENT && ::fcntl(fd, F_SETFD, 0) == 0) ::fexecve(fd, argv, environ);
-    const int erreur = errno;
-    [[maybe_unused]] const ssize_t n = ::write(tube[1], &erreur, sizeof erreur);
-    ::_exit(127);
-  }
-  ::close(tube[1]);
-  bool lance = false;
-  if (pid > 0) {
-    // The pipe closes without a word when the exec succeeded.
-    int erreur = 0;
-    ssize_t n;
-    while ((n = ::read(tube[0], &erreur, sizeof erreur)) < 0 && errno == EINTR) {
-    }
-    lance = n == 0;
-    if (!lance) {
-      int statut = 0;
-      while (::waitpid(pid, &statut, 0) < 0 && errno == EINTR) {
-      }
-    }
-  }
-  ::close(tube[0]);
-  if (lance) std::exit(0);
-  return false;
+  internal::effacesicopie(nom.texte());
 }
 
 }  // namespace
-
-bool lance(const char* programme, bool attend, const char* lignecommande) {
-  if (programme == nullptr || *programme == 0) return false;
-  char* argv[3] = {const_cast<char*>(programme), nullptr, nullptr};
-  if (lignecommande != nullptr && *lignecommande != 0) argv[1] = const_cast<char*>(lignecommande);
-
-  posix_spawn_file_actions_t actions;
-  if (posix_spawn_file_actions_init(&actions) != 0) return false;
-#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 34))
-  // Handles of this process (files, the display connection) stay here.
-  posix_spawn_file_actions_addclosefrom_np(&actions, 3);
-#endif
-  pid_t pid = 0;
-  const int erreur = posix_spawn(&pid, programme, &actions, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (erreur != 0) return false;
-  if (attend) {
-    int statut = 0;
-    while (::waitpid(pid, &statut, 0) < 0 && errno == EINTR) {
-    }
-  }
-  return true;
-}
 
 bool lancepuisquitte(const char* programme, const char* lignecommande) {
   if (!lance(programme, false, lignecommande)) return false;
@@ -179,25 +60,13 @@ bool assurenom(const char* requis, bool permission) {
   effaceancien(propre);
   if (cible.estvide()) return false;
   if (egalemaj(propre.texte(), cible.texte())) return true;
-  const char* programme = services().cheminprogramme.texte();
   // Another name of this very file (a link to it) already is the program
   // under its required name: nothing to copy, nothing to start.
-  if (memefichier(cible.texte(), programme)) return true;
+  if (internal::memefichier(cible.texte(), services().cheminprogramme.texte())) return true;
   if (!permission) return false;
-  // The copy is made from the current directory; it must hold this very
-  // program, not some other file that happens to share its name.
-  struct stat esource, eprogramme;
-  const Descripteur source = interne::ouvreregulier(propre.texte(), O_RDONLY, esource);
-  if (!source.ouvert() || ::stat(programme, &eprogramme) != 0 ||
-      !interne::memeinode(esource, eprogramme))
-    return false;
-  // Only the file written here is ever started, by its descriptor: whatever
-  // lay under the required name, or takes it meanwhile, never runs.
-  const Descripteur copie = interne::copievers(source.fd(), cible.texte());
-  if (!copie.ouvert()) return false;
   Chaine ligne;
   ligne.affecte2("killexe=", propre.texte());
-  lancedescripteurpuisquitte(copie.fd(), cible.texte(), ligne.texte());
+  internal::copieetrelance(propre.texte(), cible.texte(), ligne.texte());
   return false;  // the copy could not be started: go on as we are
 }
 

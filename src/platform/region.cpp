@@ -108,7 +108,7 @@ bool Region::contient(std::int32_t x, std::int32_t y) const {
   return false;
 }
 
-Rect Region::boite() const {
+Rect Region::englobant() const {
   if (bandes_.empty()) return {};
   Rect r{bandes_.front().gauche, bandes_.front().y, bandes_.front().droite, bandes_.back().y + 1};
   for (const Bande& b : bandes_) {

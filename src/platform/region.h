@@ -40,7 +40,7 @@ public:
 
   bool estvide() const { return bandes_.empty(); }
   bool contient(std::int32_t x, std::int32_t y) const;
-  Rect boite() const;  // all 0 when empty
+  Rect englobant() const;  // the smallest rectangle holding it, all 0 when empty
   std::int64_t aire() const;
   // Sorted by row, then from the left.
   const std::vector<Bande>& bandes() const { return bandes_; }

@@ -1,6 +1,6 @@
 // Start-up queries and the three message boxes; what the system itself
-// answers (the program's path, its command line) is in services_posix.cpp
-// and services_win32.cpp.
+// answers (the program's path, its command line) is in posix/services.cpp
+// and windows/services.cpp.
 #include "platform/services.h"
 
 #include <string>

@@ -61,11 +61,7 @@ bool confirme(const char* texte, std::uint32_t style = 0);
 
 // ---- Processes ----
 // What program files end with here: nothing on Linux, ".exe" on Windows.
-#ifdef _WIN32
-inline constexpr const char* suffixeexecutable = ".exe";
-#else
-inline constexpr const char* suffixeexecutable = "";
-#endif
+extern const char* const suffixeexecutable;
 
 // Starts programme (a path; a bare name is taken in the current directory,
 // not searched for) with this process's environment and current directory.

@@ -2,9 +2,9 @@
 // push buttons and labels, one repeating timer, window shapes, the pointer,
 // polled keys and key messages, message boxes, beeps, the tick counter and
 // the screen size.
-// The shell speaks only to this; two implementations answer it: the GTK 3
-// one that a player sees (platform/gtk) and SystemeEssai (systeme_essai.h),
-// the headless double the tests drive. Before one is installed, systeme()
+// The shell speaks only to this; three implementations answer it: the two
+// that a player sees, on GTK 3 (platform/gtk) and on Win32 (platform/win32),
+// and SystemeEssai (platform/essai), the headless double the tests drive. Before one is installed, systeme()
 // answers with a quiet stand-in: no windows, no sound, boxes take their
 // default button, the clock is the process's own.
 //
@@ -104,6 +104,22 @@ enum : std::int32_t { REPONSE_OK = 1, REPONSE_ANNULER = 2, REPONSE_OUI = 6, REPO
 constexpr std::uint32_t boutonsde(std::uint32_t style) { return style & 15; }
 constexpr std::uint32_t iconede(std::uint32_t style) { return style & 240; }
 constexpr bool defautdeux(std::uint32_t style) { return (style & DEFAUT_BOUTON2) != 0; }
+// The answer of the box's default button (Enter), and that of Escape or of
+// a box closed otherwise: the refusal, or OK when OK is the only button.
+constexpr std::int32_t reponsedefaut(std::uint32_t style) {
+  switch (boutonsde(style)) {
+    case BOITE_OUINON: return defautdeux(style) ? REPONSE_NON : REPONSE_OUI;
+    case BOITE_OKANNULER: return defautdeux(style) ? REPONSE_ANNULER : REPONSE_OK;
+    default: return REPONSE_OK;
+  }
+}
+constexpr std::int32_t reponseechap(std::uint32_t style) {
+  switch (boutonsde(style)) {
+    case BOITE_OUINON: return REPONSE_NON;
+    case BOITE_OKANNULER: return REPONSE_ANNULER;
+    default: return REPONSE_OK;
+  }
+}
 
 // Key codes that touche() knows: the digits of the main keyboard, those of
 // the keypad, and tab.

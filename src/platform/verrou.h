@@ -12,13 +12,18 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 namespace tavlo {
 
+namespace internal {
+class FichierVerrou;
+}
+
 class Verrou {
 public:
-  Verrou() = default;
-  ~Verrou() { libere(); }
+  Verrou();
+  ~Verrou();
   Verrou(const Verrou&) = delete;
   Verrou& operator=(const Verrou&) = delete;
 
@@ -28,13 +33,13 @@ public:
   // file): the game then runs unguarded rather than not at all. A link
   // under that name is not followed, nor a pipe waited on.
   bool prends(const char* chemin);
-  bool tenu() const { return fd_ >= 0; }
+  bool tenu() const { return fichier_ != nullptr; }
   // The process id the holder wrote, 0 when it wrote none (yet).
   std::int64_t detenteur() const { return detenteur_; }
   void libere();
 
 private:
-  int fd_ = -1;
+  std::unique_ptr<internal::FichierVerrou> fichier_;  // open while the lock is ours
   std::int64_t detenteur_ = 0;
 };
 

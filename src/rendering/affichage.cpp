@@ -17,10 +17,10 @@ void placegrille(AffichageGrille&, bool, Canevas& c) { c.origmm(0, 0); }
 Etendue etenduemm(std::int16_t gauche, std::int16_t droite, std::int16_t dessus,
                   std::int16_t dessous, const Canevas& c) {
   Etendue e;
-  e.gauche = interne::tronque16(c.pixmmx(gauche));
-  e.bas = interne::tronque16(c.pixmmy(dessous));
-  e.droite = interne::tronque16(c.pixmmx(droite));
-  e.haut = interne::tronque16(c.pixmmy(dessus));
+  e.gauche = internal::tronque16(c.pixmmx(gauche));
+  e.bas = internal::tronque16(c.pixmmy(dessous));
+  e.droite = internal::tronque16(c.pixmmx(droite));
+  e.haut = internal::tronque16(c.pixmmy(dessus));
   return e;
 }
 

@@ -15,7 +15,7 @@ constexpr float POUCE = 25.4f;
 
 std::int16_t mmpix(std::int16_t dpi, float mm, float zoom) {
   const long double v = static_cast<long double>(dpi) * mm * zoom / static_cast<long double>(POUCE);
-  return interne::tronque16(v);
+  return internal::tronque16(v);
 }
 
 float pixmm(std::int16_t dpi, float px, float zoom) {
@@ -80,10 +80,10 @@ void Canevas::setnom(const char* texte) {
 
 void Canevas::installe(Contexte& contexte, const char* nom) {
   hdc = &contexte;
-  setdpi(interne::en16(contexte.capacite(Capacite::dpix)),
-         interne::en16(contexte.capacite(Capacite::dpiy)));
-  const std::int16_t l = interne::en16(contexte.capacite(Capacite::largeur));
-  const std::int16_t h = interne::en16(contexte.capacite(Capacite::hauteur));
+  setdpi(internal::en16(contexte.capacite(Capacite::dpix)),
+         internal::en16(contexte.capacite(Capacite::dpiy)));
+  const std::int16_t l = internal::en16(contexte.capacite(Capacite::largeur));
+  const std::int16_t h = internal::en16(contexte.capacite(Capacite::hauteur));
   setpage(l, h);
   setutile(l, h);
   centrer();
@@ -103,7 +103,7 @@ float Canevas::pixmmy(float px) const { return pixmm(dpiy_, px, pgzoom_); }
 
 std::int16_t Canevas::pix600(std::int32_t n) const {
   const float v = static_cast<float>(static_cast<std::int64_t>(n) * dpix_) / 600.0f + 0.5f;
-  return interne::tronque16(v);
+  return internal::tronque16(v);
 }
 
 void Canevas::origmm(float x, float y) {

@@ -114,7 +114,7 @@ void dessingrifin(AffichageGrille& a, Canevas& c, bool variante, Couleur, Couleu
       c.ellipse(x, y, 4, 4);
     }
     if (avecmarques && g.valeur(i) <= 0 && g.marques(i) != 0) {
-      if (hauts.empty()) hauts = interne::hauts(g);
+      if (hauts.empty()) hauts = internal::hauts(g);
       marques(a, c, i, hauts[static_cast<std::size_t>(i)] != 0);
     }
   }

@@ -23,19 +23,19 @@ void dessingrifond(AffichageGrille& a, Canevas& c, bool variante, Couleur, Coule
   const ListeChaines& trous = g.trous();
   for (const char* nom : trous) {
     Point coins[4];
-    interne::triangle(repere, repere.xde(nom), repere.yde(nom), !contient(nom, ":AF"), coins);
+    internal::triangle(repere, repere.xde(nom), repere.yde(nom), !contient(nom, ":AF"), coins);
     c.polygone(0, 0, coins, 4);
   }
 
   // A pen and a brush are made for every cell. That is the expensive part of
   // the pass, and the pass runs only when the background buffer is missing.
   const std::int16_t largeur = largeurbord(g.taille());
-  const std::vector<std::uint8_t> hauts = interne::hauts(g);
+  const std::vector<std::uint8_t> hauts = internal::hauts(g);
   for (const std::int16_t i : positions(g.nbcases())) {
     c.brosse(coulcase);
     c.stylo(largeur, coulbord);
     Point coins[4];
-    interne::triangledecase(g, repere, i, hauts[static_cast<std::size_t>(i)] != 0, coins);
+    internal::triangledecase(g, repere, i, hauts[static_cast<std::size_t>(i)] != 0, coins);
     c.polygone(0, 0, coins, 4);
   }
 }

@@ -40,7 +40,7 @@ namespace {
 // pixels towards the centre: the corners move towards it by the same share
 // of the inner radius (a side over 2 sqrt 3).
 void triangleinterieur(Grille& g, std::int16_t i, std::int32_t retrait, Point coins[4]) {
-  interne::triangledecase(g, g.grand(), i, g.haut(i), coins);
+  internal::triangledecase(g, g.grand(), i, g.haut(i), coins);
   const std::int32_t cx = g.xdecase(i), cy = g.ydecase(i);
   const double rayon = g.taille() / 3.4641016;
   const double k = std::max(0.2, 1.0 - retrait / rayon);
@@ -91,7 +91,7 @@ void etiquette(float x, float y, float angle, float taille, bool italique, std::
   if (c == nullptr) return;
   const std::int16_t h = c->mmpixx(taille);
   Fonte& f = porteurfonte();
-  f.fonterot(h, static_cast<std::int16_t>(h / 3), interne::tronque16(10.0L * angle), italique,
+  f.fonterot(h, static_cast<std::int16_t>(h / 3), internal::tronque16(10.0L * angle), italique,
              poids, etataffichage.police.texte());
   f.selectionne(c->hdc);
   f.couleur(etataffichage.coulcrayon);

@@ -18,7 +18,7 @@
 
 namespace tavlo {
 
-namespace interne {
+namespace internal {
 
 void pieces(const char* section, bool anglais, ListeChaines& cible) {
   const TexteStocke* t = cherchetexte(textes::messages, anglais ? "en" : "fr");
@@ -37,7 +37,7 @@ void pieces(const char* section, bool anglais, ListeChaines& cible) {
   }
 }
 
-}  // namespace interne
+}  // namespace internal
 
 namespace {
 
@@ -51,16 +51,16 @@ bool anglais() { return reglages().anglais; }
 // Piece k (from 1) of a section in the language in force; "" when missing.
 void piece(const char* section, std::int16_t k, Chaine& cible) {
   ListeChaines p;
-  interne::pieces(section, anglais(), p);
+  internal::pieces(section, anglais(), p);
   const char* t = p.element(k);
   cible.affecte(t != nullptr ? t : "");
 }
 
 // Appends the pieces of message f joined as its form says; pieces beyond
 // the form go on lines of their own.
-void joint(const interne::Forme& f, const char* joints, Chaine& cible) {
+void joint(const internal::Forme& f, const char* joints, Chaine& cible) {
   ListeChaines p;
-  interne::pieces(texteentier(f.numero), anglais(), p);
+  internal::pieces(texteentier(f.numero), anglais(), p);
   cible.ajoute(f.debut);
   const char* sep = joints;
   bool premier = true;
@@ -104,7 +104,7 @@ Chaine& textemessage(Chaine& cible, std::int16_t n, const char* a, const char* b
   cible.vide();
   if (a == nullptr) a = "";
   if (b == nullptr) b = "";
-  for (const interne::Forme& f : interne::formes) {
+  for (const internal::Forme& f : internal::formes) {
     if (f.numero != n) continue;
     const char* joints = anglais() ? f.anglais : f.francais;
     if (joints != nullptr) {

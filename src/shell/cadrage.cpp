@@ -7,7 +7,7 @@
 #include "rendering/affichage.h"
 #include "rendering/canevas.h"
 #include "settings/reglages.h"
-#include "shell/fenetre.h"
+#include "shell/fenetreprincipale.h"
 #include "shell/jeu.h"
 #include "shell/panneau.h"
 

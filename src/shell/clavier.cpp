@@ -12,7 +12,7 @@
 #include "shell/cadrage.h"
 #include "shell/choix.h"
 #include "shell/commandes.h"
-#include "shell/fenetre.h"
+#include "shell/fenetreprincipale.h"
 #include "shell/jeu.h"
 
 namespace tavlo {

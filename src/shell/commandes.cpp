@@ -17,7 +17,7 @@
 #include "shell/choix.h"
 #include "shell/clavier.h"
 #include "shell/chronos.h"
-#include "shell/fenetre.h"
+#include "shell/fenetreprincipale.h"
 #include "shell/jeu.h"
 #include "shell/panneau.h"
 #include "text/nombres.h"

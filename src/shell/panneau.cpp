@@ -6,7 +6,7 @@
 #include "settings/chargement.h"
 #include "settings/reglages.h"
 #include "shell/bulle.h"
-#include "shell/fenetre.h"
+#include "shell/fenetreprincipale.h"
 #include "shell/jeu.h"
 #include "text/chaine.h"
 #include "text/nombres.h"

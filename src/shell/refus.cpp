@@ -2,7 +2,7 @@
 #include "shell/refus.h"
 
 #include "platform/systeme.h"
-#include "shell/fenetre.h"
+#include "shell/fenetreprincipale.h"
 #include "shell/jeu.h"
 
 namespace tavlo {

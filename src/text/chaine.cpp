@@ -60,16 +60,16 @@ char* remplacement(const char* texte, const char* motif, const char* par, bool t
   const std::size_t lp = std::strlen(par);
 
   std::size_t total = std::strlen(texte) + 1;
-  for (const char* p = interne::trouvemaj(texte, motif); p != nullptr;
-       p = tous ? interne::trouvemaj(p + lm, motif) : nullptr) {
+  for (const char* p = internal::trouvemaj(texte, motif); p != nullptr;
+       p = tous ? internal::trouvemaj(p + lm, motif) : nullptr) {
     total = total - lm + lp;
   }
 
   char* neuf = nouveautexte(total);
   char* fin = neuf;
   const char* reste = texte;
-  for (const char* p = interne::trouvemaj(reste, motif); p != nullptr;
-       p = tous ? interne::trouvemaj(reste, motif) : nullptr) {
+  for (const char* p = internal::trouvemaj(reste, motif); p != nullptr;
+       p = tous ? internal::trouvemaj(reste, motif) : nullptr) {
     std::memcpy(fin, reste, static_cast<std::size_t>(p - reste));
     fin += p - reste;
     std::memcpy(fin, par, lp);

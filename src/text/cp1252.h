@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -101,6 +102,11 @@ inline std::string versutf8(const char* s, int n) {
 
 inline std::string versutf8(std::string_view s) {
   return versutf8(s.data(), static_cast<int>(s.size()));
+}
+
+// A text ended by a zero byte; "" for none.
+inline std::string versutf8(const char* s) {
+  return s != nullptr ? versutf8(s, static_cast<int>(std::strlen(s))) : std::string();
 }
 
 // UTF-8 as Windows-1252. A character that Windows-1252 lacks, and each byte of

@@ -11,7 +11,7 @@
 
 namespace tavlo {
 
-namespace interne {
+namespace internal {
 
 const char* alphabet() {
   static const Chaine a = [] {
@@ -46,14 +46,14 @@ const char* imagealphabet() {
   return image.texte();
 }
 
-}  // namespace interne
+}  // namespace internal
 
 namespace {
 
 struct Etat {
   Etat() : tampon(152), travail(152) {
     tableidentite(table);
-    tabledefinit(table, interne::imagealphabet(), interne::alphabet());
+    tabledefinit(table, internal::imagealphabet(), internal::alphabet());
   }
   TableCar table;
   std::vector<char> tampon;   // holds the result; its address changes only when it grows

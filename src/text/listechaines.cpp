@@ -48,7 +48,7 @@ void accroche(N** lien, char* texte) {
 // insertion puts s, in front of any equal items.
 template <typename N>
 N** placetriee(N** lien, const char* s) {
-  while (*lien != nullptr && interne::ordre((*lien)->texte, s) < 0) lien = &(*lien)->suivant;
+  while (*lien != nullptr && internal::ordre((*lien)->texte, s) < 0) lien = &(*lien)->suivant;
   return lien;
 }
 
@@ -91,7 +91,7 @@ N* fusion(N* a, N* b) {
   N* tete = nullptr;
   N** fin = &tete;
   while (a != nullptr && b != nullptr) {
-    N*& pris = interne::ordre(b->texte, a->texte) < 0 ? b : a;
+    N*& pris = internal::ordre(b->texte, a->texte) < 0 ? b : a;
     *fin = pris;
     fin = &pris->suivant;
     pris = pris->suivant;

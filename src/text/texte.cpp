@@ -9,7 +9,7 @@
 
 namespace tavlo {
 
-namespace interne {
+namespace internal {
 
 namespace {
 
@@ -50,7 +50,7 @@ int ordre(const char* a, const char* b) {
   }
 }
 
-}  // namespace interne
+}  // namespace internal
 
 namespace {
 
@@ -77,11 +77,11 @@ bool nonvidetexte(const char* s) { return !estvidetexte(s); }
 // ---- Searching and comparing ----
 
 int position(const char* texte, const char* motif) {
-  return rang(texte, interne::trouve(texte, motif));
+  return rang(texte, internal::trouve(texte, motif));
 }
 
 int positionmaj(const char* texte, const char* motif) {
-  return rang(texte, interne::trouvemaj(texte, motif));
+  return rang(texte, internal::trouvemaj(texte, motif));
 }
 
 int derniere(const char* texte, char c) {
@@ -90,11 +90,11 @@ int derniere(const char* texte, char c) {
 }
 
 bool contient(const char* texte, const char* motif) {
-  return interne::trouve(texte, motif) != nullptr;
+  return internal::trouve(texte, motif) != nullptr;
 }
 
 bool contientmaj(const char* texte, const char* motif) {
-  return interne::trouvemaj(texte, motif) != nullptr;
+  return internal::trouvemaj(texte, motif) != nullptr;
 }
 
 bool commence(const char* texte, const char* prefixe) {
@@ -103,7 +103,7 @@ bool commence(const char* texte, const char* prefixe) {
   while (*texte == ' ') ++texte;
   for (; *prefixe != 0; ++texte, ++prefixe) {
     // The text's zero byte never equals a prefix byte, so a short text fails here.
-    if (interne::plie(*texte) != interne::plie(*prefixe)) return false;
+    if (internal::plie(*texte) != internal::plie(*prefixe)) return false;
   }
   return true;
 }
@@ -117,10 +117,10 @@ bool finit(const char* texte, const char* suffixe) {
   return egalemaj(texte + (lt - ls), suffixe);
 }
 
-bool egalemaj(const char* a, const char* b) { return interne::ordre(a, b) == 0; }
+bool egalemaj(const char* a, const char* b) { return internal::ordre(a, b) == 0; }
 
 int compare(const char* a, const char* b) {
-  const int o = interne::ordre(a, b);
+  const int o = internal::ordre(a, b);
   return o == 0 ? 0 : (o > 0 ? 1 : 2);
 }
 
@@ -208,7 +208,7 @@ void traduit(char* s, const char* source, const char* cible) {
 
 void majuscules(char* s) {
   if (s == nullptr) return;
-  for (; *s != 0; ++s) *s = static_cast<char>(interne::plie(*s));
+  for (; *s != 0; ++s) *s = static_cast<char>(internal::plie(*s));
 }
 
 void inverse(char* s) {
@@ -271,7 +271,7 @@ void remplacedans(char* tampon, std::int16_t n, const char* motif, const char* r
   const std::size_t lr = std::strlen(remplacement);
   char* depart = tampon;
   for (std::int16_t fait = 0; fait < n; ++fait) {
-    char* p = const_cast<char*>(interne::trouvemaj(depart, motif));
+    char* p = const_cast<char*>(internal::trouvemaj(depart, motif));
     if (p == nullptr) return;
     const char* suite = p + lm;
     std::memmove(p + lr, suite, std::strlen(suite) + 1);
@@ -341,7 +341,7 @@ bool esthexa(char c) { return dansplages(c, "AFaf09"); }
 
 bool esthexalettre(char c) { return dansplages(c, "AFaf"); }
 
-char majuscule(char c) { return static_cast<char>(interne::plie(c)); }
+char majuscule(char c) { return static_cast<char>(internal::plie(c)); }
 
 // ---- Byte translation tables ----
 

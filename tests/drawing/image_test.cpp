@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "bmpfaits.h"
-#include "platform/trace.h"
+#include "platform/essai/trace.h"
 
 namespace tavlo {
 namespace {

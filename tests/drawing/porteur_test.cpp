@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/trace.h"
+#include "platform/essai/trace.h"
 
 namespace tavlo {
 namespace {

@@ -238,7 +238,7 @@ protected:
   std::vector<std::string> ecarts(const Vue& v) const {
     std::ostringstream g, e;
     g << "-geometry " << v.cadre.largeur << "x" << v.cadre.hauteur << "+" << v.cadre.x << "+" << v.cadre.y;
-    const tavlo::Rect b = v.forme.boite();
+    const tavlo::Rect b = v.forme.englobant();
     if (v.formee) e << "shape extents:  " << b.droite - b.gauche << "x" << b.bas - b.haut << "+" << b.gauche << "+" << b.haut;
     else e << "No window shape defined";
     std::vector<std::string> r;
@@ -351,7 +351,7 @@ TEST_F(Jeu, TheTitleWindowFirstThenTheGridsShapeThePagesWithoutOneAndBack) {
   {
     Capture c(capture());
     const Vue& v = q.debut;
-    const tavlo::Rect bande = tavlo::Region(v.forme).coupe(tavlo::Region::rectangle(0, 0, v.cadre.largeur, v.by)).boite();
+    const tavlo::Rect bande = tavlo::Region(v.forme).coupe(tavlo::Region::rectangle(0, 0, v.cadre.largeur, v.by)).englobant();
     int blancs = 0, gauche = v.cadre.largeur, droite = 0;
     for (int y = 0; y < v.by; ++y)
       for (int x = 0; x < v.cadre.largeur; ++x)

@@ -6,11 +6,11 @@
 
 #include "core/regles.h"
 #include "core/solveur.h"
-#include "platform/gtk/systeme_gtk.h"
-#include "platform/systeme_essai.h"
+#include "platform/gtk/systeme.h"
+#include "platform/essai/systeme.h"
 #include "shell/clavier.h"
 #include "shell/demarrage.h"
-#include "shell/fenetre.h"
+#include "shell/fenetreprincipale.h"
 #include "shell/jeu.h"
 #include "shell/panneau.h"
 

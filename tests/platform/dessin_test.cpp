@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/internal/cairo.h"
-#include "platform/internal/glyphes.h"
-#include "platform/internal/polices.h"
-#include "platform/internal/surface.h"
+#include "platform/cairo/poignees.h"
+#include "platform/cairo/glyphes.h"
+#include "platform/cairo/polices.h"
+#include "platform/cairo/surface.h"
 #include "support/dessin.h"
 
 namespace tavlo {

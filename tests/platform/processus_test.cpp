@@ -17,7 +17,7 @@
 #include <thread>
 
 #include "platform/services.h"
-#include "platform/systeme_essai.h"
+#include "platform/essai/systeme.h"
 #include "support/programme.h"
 
 namespace tavlo {

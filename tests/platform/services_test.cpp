@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/systeme_essai.h"
+#include "platform/essai/systeme.h"
 
 namespace tavlo {
 namespace {

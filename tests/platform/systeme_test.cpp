@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/region.h"
-#include "platform/systeme_essai.h"
+#include "platform/essai/systeme.h"
 
 namespace tavlo {
 namespace {
@@ -34,10 +34,10 @@ TEST(Region, UnionAndIntersectionAreCanonical) {
   EXPECT_EQ(a, Region::rectangle(0, 0, 15, 10));
   a.coupe(Region::rectangle(5, 5, 100, 100));
   EXPECT_EQ(a, Region::rectangle(5, 5, 10, 5));
-  EXPECT_EQ((Rect{5, 5, 15, 10}), a.boite());
+  EXPECT_EQ((Rect{5, 5, 15, 10}), a.englobant());
   a.coupe(Region::rectangle(50, 50, 5, 5));
   EXPECT_TRUE(a.estvide());
-  EXPECT_EQ(Rect{}, a.boite());
+  EXPECT_EQ(Rect{}, a.englobant());
   Region b = Region::rectangle(0, 0, 4, 2);
   b.unit(Region::rectangle(6, 1, 2, 2));
   EXPECT_EQ(b.bandes().size(), 4u);  // (0: 0-4) (1: 0-4, 6-8) (2: 6-8)

@@ -1,6 +1,6 @@
 // ContexteTrace: every call becomes one line, in order, with the objects of
 // the drawing layer described; memory traces write into the same journal.
-#include "platform/trace.h"
+#include "platform/essai/trace.h"
 
 #include <gtest/gtest.h>
 

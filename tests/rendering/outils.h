@@ -18,7 +18,7 @@
 #include "drawing/pointeurs.h"
 #include "drawing/porteur.h"
 #include "platform/dessin.h"
-#include "platform/trace.h"
+#include "platform/essai/trace.h"
 #include "rendering/affichage.h"
 #include "rendering/canevas.h"
 #include "rendering/peinture.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "outils.h"
-#include "platform/internal/glyphes.h"
+#include "platform/cairo/glyphes.h"
 #include "rendering/surcouches.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/services.h"
-#include "platform/systeme_essai.h"
+#include "platform/essai/systeme.h"
 #include "settings/internal/formes.h"
 #include "settings/reglages.h"
 #include "support/programme.h"
@@ -27,7 +27,7 @@ std::string texte(std::int16_t n, bool anglais, const char* a = "", const char* 
 
 std::vector<std::string> pieces(const char* section, bool anglais) {
   ListeChaines l;
-  interne::pieces(section, anglais, l);
+  internal::pieces(section, anglais, l);
   std::vector<std::string> v;
   for (const char* p : l) v.emplace_back(p);
   return v;
@@ -90,7 +90,7 @@ TEST_F(Messages, TheCongratulationNamesTheGridOnce) {
 // shows here rather than as a sentence run together in a box.
 TEST_F(Messages, StoredPiecesMatchTheirForms) {
   for (const bool anglais : {true, false}) {
-    for (const interne::Forme& f : interne::formes) {
+    for (const internal::Forme& f : internal::formes) {
       const char* joints = anglais ? f.anglais : f.francais;
       const std::vector<std::string> p = pieces(std::to_string(f.numero).c_str(), anglais);
       SCOPED_TRACE(testing::Message() << f.numero << (anglais ? " en" : " fr"));

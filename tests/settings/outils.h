@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/fichier.h"
-#include "platform/systeme_essai.h"
+#include "platform/essai/systeme.h"
 #include "settings/chargement.h"
 #include "settings/crochets.h"
 #include "settings/reglages.h"

@@ -303,7 +303,7 @@ TEST_F(Clavier, ArrowsShowTheCursorThePointerHidesItAClickMovesIt) {
 // pixels: by the side of each edge its centre is on.
 bool danscase(Grille& g, std::int16_t i, Point p, Point origine, int m) {
   Point coins[4];
-  interne::triangledecase(g, g.grand(), i, g.haut(i), coins);
+  internal::triangledecase(g, g.grand(), i, g.haut(i), coins);
   const double px = p.x - origine.x, py = origine.y - p.y;
   const double cx = g.xdecase(i), cy = g.ydecase(i);
   for (int k = 0; k < 3; ++k) {

@@ -18,7 +18,7 @@
 #include "shell/bulle.h"
 #include "shell/chronos.h"
 #include "shell/commandes.h"
-#include "shell/fentitre.h"
+#include "shell/fenetretitre.h"
 #include "platform/verrou.h"
 
 namespace shelltest {
@@ -84,8 +84,8 @@ TEST_F(Partie, StartsHiddenBehindTheTitleWindowThenTakesTheGridsShape) {
     EXPECT_TRUE(r.contient(c.bx + principale().grille.origx() + g.xdegroupe(k),
                            c.by + principale().grille.origy() - g.ydegroupe(k)));
   EXPECT_FALSE(r.contient(w->cadre.largeur - 1, w->cadre.hauteur - 1));
-  EXPECT_EQ(r.boite().gauche, c.bx + 20);
-  EXPECT_LE(r.boite().droite, c.bx + Cadrage::X0 + c.L + c.R);
+  EXPECT_EQ(r.englobant().gauche, c.bx + 20);
+  EXPECT_LE(r.englobant().droite, c.bx + Cadrage::X0 + c.L + c.R);
 
   // The stopwatch label shows from the first frame.
   EXPECT_EQ(s.controle(panneau().chrono)->texte, "   0s");

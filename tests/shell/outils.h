@@ -10,7 +10,7 @@
 #include "core/regles.h"
 #include "core/solveur.h"
 #include "drawing/pointeurs.h"
-#include "platform/systeme_essai.h"
+#include "platform/essai/systeme.h"
 #include "settings/chargement.h"
 #include "shell/curseurs.h"
 #include "shell/jeu.h"

@@ -19,11 +19,11 @@
 
 #include "core/regles.h"
 #include "core/solveur.h"
-#include "platform/systeme_essai.h"
+#include "platform/essai/systeme.h"
 #include "rendering/affichage.h"
 #include "settings/reglages.h"
 #include "shell/demarrage.h"
-#include "shell/fenetre.h"
+#include "shell/fenetreprincipale.h"
 #include "shell/jeu.h"
 #include "shell/panneau.h"
 #include "support/langue.h"
@@ -35,7 +35,7 @@ inline void PrintTo(const Cadre& c, std::ostream* os) {
   *os << c.x << "," << c.y << " " << c.largeur << "x" << c.hauteur;
 }
 inline void PrintTo(const Region& r, std::ostream* os) {
-  const Rect b = r.boite();
+  const Rect b = r.englobant();
   *os << r.aire() << " px in " << b.gauche << "," << b.haut << "-" << b.droite << "," << b.bas;
 }
 }  // namespace tavlo

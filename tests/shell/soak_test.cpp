@@ -176,7 +176,7 @@ protected:
     ASSERT_EQ(etataffichage.modeaff, MODE_JEU) << histoire();
     if (w->visible && !w->iconique && w->peintures > 0) {
       ASSERT_TRUE(w->forme.has_value()) << "a grid shows through its outline\n" << histoire();
-      const Rect b = w->forme->boite();
+      const Rect b = w->forme->englobant();
       ASSERT_GT(w->forme->aire(), 0) << histoire();
       ASSERT_TRUE(b.gauche >= 0 && b.haut >= 0 && b.droite <= w->cadre.largeur && b.bas <= w->cadre.hauteur)
           << "the outline leaves the window\n" << histoire();

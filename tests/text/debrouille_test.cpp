@@ -19,8 +19,8 @@ namespace {
 const std::string horsalphabet = "\x01\x02\x03\x04\x05\x06\x07\x08\t\x0B";
 
 TEST(Debrouille, AlphabetAndImageArePermutationsOfNinetyBytes) {
-  const std::string a = interne::alphabet();
-  const std::string i = interne::imagealphabet();
+  const std::string a = internal::alphabet();
+  const std::string i = internal::imagealphabet();
   ASSERT_EQ(a.size(), 90u);
   EXPECT_EQ(std::set<char>(a.begin(), a.end()).size(), 90u);
   EXPECT_EQ(std::set<char>(i.begin(), i.end()), std::set<char>(a.begin(), a.end()));
@@ -31,8 +31,8 @@ TEST(Debrouille, AlphabetAndImageArePermutationsOfNinetyBytes) {
 }
 
 TEST(Debrouille, ShortTexts) {
-  const std::string a = interne::alphabet();
-  const std::string i = interne::imagealphabet();
+  const std::string a = internal::alphabet();
+  const std::string i = internal::imagealphabet();
   EXPECT_STREQ(debrouille(""), "");
   EXPECT_STREQ(debrouille(nullptr), "");
   // One byte: substitution only.
@@ -62,7 +62,7 @@ TEST(Debrouille, EachCallOverwritesTheSameBuffer) {
 
 TEST(Debrouille, LongTextsAreUnscrambledWhole) {
   std::string clair;
-  for (int k = 0; k < 400; ++k) clair += interne::alphabet()[k % 90];
+  for (int k = 0; k < 400; ++k) clair += internal::alphabet()[k % 90];
   clair += "\t@[end]";
   Chaine stocke;
   brouille(clair.c_str(), stocke);
@@ -83,7 +83,7 @@ TEST(Debrouille, BrouilleDisguisesPlainText) {
 }
 
 TEST(Debrouille, RoundTripsRandomTexts) {
-  const std::string a = interne::alphabet();
+  const std::string a = internal::alphabet();
   std::mt19937 alea(20240611);
   std::uniform_int_distribution<int> longueur(0, 300);
   std::uniform_int_distribution<int> octet(1, 255);

@@ -17,7 +17,7 @@ function(tavlo_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${T_LIBS} tavlo::essai GTest::gtest_main)
   add_test(NAME ${name} COMMAND ${name})
   set(env "TAVLO_TEST_TMP=${CMAKE_CURRENT_BINARY_DIR}")
   # Cases tied to the other platform's pixels (TAVLO_SAUF_<name>) are left out.

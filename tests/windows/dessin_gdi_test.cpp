@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/dessin.h"
-#include "platform/trace.h"
+#include "platform/essai/trace.h"
 #include "support/dessin.h"
 
 namespace tavlo {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "dossier.h"
-#include "platform/internal/utf16.h"
+#include "platform/windows/utf16.h"
 #include "platform/services.h"
 
 namespace tavlo {

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "platform/win32/systeme_win32.h"
+#include "platform/win32/systeme.h"
 
 namespace tavlo {
 namespace {

@@ -1,4 +1,4 @@
-// Private to geometry: membership of canonical names in constant time, for
+// Internal to geometry: membership of canonical names in constant time, for
 // the layout steps that ask it once per name of a large list.
 #pragma once
 

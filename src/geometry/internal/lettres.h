@@ -1,4 +1,4 @@
-// Private to geometry: the direction letters A..F as numbers 0..5, and the
+// Internal to geometry: the direction letters A..F as numbers 0..5, and the
 // one reader, normaliser and writer of path texts, shared by Chemin and the
 // name helpers so that both treat every text the same way.
 #pragma once

@@ -30,8 +30,8 @@ Sorte genrede(std::uint32_t style) {
 }  // namespace
 
 std::int32_t SystemeGtk::boite(const char* texte, const char* titre, std::uint32_t style) {
-  const std::string message = texte ? versutf8(texte, static_cast<int>(std::strlen(texte))) : std::string();
-  const std::string legende = titre ? versutf8(titre, static_cast<int>(std::strlen(titre))) : std::string();
+  const std::string message = versutf8(texte);
+  const std::string legende = versutf8(titre);
   const Sorte g = genrede(style);
   const std::uint32_t boutons = boutonsde(style);
   // The buttons in the game's language, not the desktop's, in GTK's order
@@ -42,14 +42,10 @@ std::int32_t SystemeGtk::boite(const char* texte, const char* titre, std::uint32
     std::int32_t reponse;
   };
   std::vector<Bouton> jeu{{"_OK", REPONSE_OK}};
-  std::int32_t premier = REPONSE_OK, second = REPONSE_OK, echap = REPONSE_OK;
-  if (boutons == BOITE_OUINON) {
+  if (boutons == BOITE_OUINON)
     jeu = {{en ? "_No" : "_Non", REPONSE_NON}, {en ? "_Yes" : "_Oui", REPONSE_OUI}};
-    premier = REPONSE_OUI, second = REPONSE_NON, echap = REPONSE_NON;
-  } else if (boutons == BOITE_OKANNULER) {
+  else if (boutons == BOITE_OKANNULER)
     jeu = {{en ? "_Cancel" : "_Annuler", REPONSE_ANNULER}, {"_OK", REPONSE_OK}};
-    premier = REPONSE_OK, second = REPONSE_ANNULER, echap = REPONSE_ANNULER;
-  }
 
   internal::WidgetPtr dialogue(
       gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, g.type, GTK_BUTTONS_NONE, "%s", message.c_str()));
@@ -68,7 +64,7 @@ std::int32_t SystemeGtk::boite(const char* texte, const char* titre, std::uint32
     gtk_message_dialog_set_image(GTK_MESSAGE_DIALOG(dialogue.get()), image);
     G_GNUC_END_IGNORE_DEPRECATIONS
   }
-  gtk_dialog_set_default_response(GTK_DIALOG(dialogue.get()), defautdeux(style) ? second : premier);
+  gtk_dialog_set_default_response(GTK_DIALOG(dialogue.get()), reponsedefaut(style));
   {
     internal::ObjetG<GtkWindowGroup> groupe(gtk_window_group_new());
     gtk_window_group_add_window(groupe.get(), fen);
@@ -76,7 +72,7 @@ std::int32_t SystemeGtk::boite(const char* texte, const char* titre, std::uint32
   const gint r = gtk_dialog_run(GTK_DIALOG(dialogue.get()));
   for (const Bouton& b : jeu)
     if (r == b.reponse) return r;
-  return echap;  // Escape, or closed by the window manager
+  return reponseechap(style);  // Escape, or closed by the window manager
 }
 
 void SystemeGtk::langueboites(bool anglais) { e_->anglaisboites = anglais; }

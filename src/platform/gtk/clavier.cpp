@@ -49,11 +49,6 @@ std::int32_t codemessage(std::uint32_t symbole) {
   return 0;
 }
 
-bool serepete(std::int32_t code) {
-  return (code >= TOUCHE_GAUCHE && code <= TOUCHE_BAS) || code == TOUCHE_PAGEPREC ||
-         code == TOUCHE_PAGESUIV;
-}
-
 bool Clavier::premierappui(std::uint16_t materiel) const {
   return materiel >= nbmateriels || !tenu_[materiel];
 }

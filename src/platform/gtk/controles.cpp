@@ -43,8 +43,6 @@ constexpr int margeetiquette = 2;
 constexpr const char* policemesure = "Liberation Sans, Sans Bold";
 constexpr double emmesure = 16.0 * 2048 / 2288;
 
-std::string utf8(const char* s) { return s ? versutf8(s, static_cast<int>(std::strlen(s))) : std::string(); }
-
 bool dans(const Cadre& c, int x, int y) {
   return x >= c.x && y >= c.y && x < c.x + c.largeur && y < c.y + c.hauteur;
 }
@@ -259,7 +257,7 @@ Fen SystemeGtk::creecontrole(Fen parent, GenreControle g, std::int16_t id, const
   k->genre = g;
   k->ident = id;
   k->cadre = c;
-  k->texte = utf8(texte);
+  k->texte = versutf8(texte);
   w->controles.push_back(f);
   e_->controles.emplace(f, std::move(k));
   return f;
@@ -276,7 +274,7 @@ void SystemeGtk::deplacecontrole(Fen controle, const Cadre& c) {
 Dimension SystemeGtk::mesure(const char* texte) {
   e_->metstyle();
   internal::ObjetG<PangoLayout> mise(pango_layout_new(e_->textes.get()));
-  pango_layout_set_text(mise.get(), utf8(texte).c_str(), -1);
+  pango_layout_set_text(mise.get(), versutf8(texte).c_str(), -1);
   const internal::PolicePtr police(pango_font_description_from_string(policemesure));
   pango_font_description_set_absolute_size(police.get(), emmesure * PANGO_SCALE);
   pango_layout_set_font_description(mise.get(), police.get());

@@ -6,8 +6,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/cairo/surface.h"
 #include "platform/gtk/internal/etat.h"
-#include "platform/internal/surface.h"
+#include "platform/internal/touches.h"
 #include "text/cp1252.h"
 
 namespace tavlo {
@@ -453,11 +454,11 @@ void SystemeGtk::Etat::peint(Fen f, bool dansdessin) {
   // of the window may leave out what else changed, which follows.
   cairo_surface_t* image = w->image.get();
   cairo_surface_flush(image);
-  const std::vector<internal::Boite> zones =
-      w->empreintes.changes(cairo_image_surface_get_data(image), cairo_image_surface_get_stride(image),
+  const std::vector<Cadre> zones =
+      w->tuiles.changes(cairo_image_surface_get_data(image), cairo_image_surface_get_stride(image),
                             cairo_image_surface_get_width(image), cairo_image_surface_get_height(image));
   if (!(dansdessin && neuve))
-    for (const internal::Boite& z : zones)
+    for (const Cadre& z : zones)
       gtk_widget_queue_draw_area(w->dessin, w->bx + z.x, w->by + z.y, z.largeur, z.hauteur);
   if (attendue == f && !dansdessin) {
     // A window that cannot show a frame, or a paint that changed nothing,

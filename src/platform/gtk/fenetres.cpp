@@ -4,15 +4,13 @@
 #include <cstring>
 
 #include "platform/gtk/internal/etat.h"
-#include "platform/internal/surface.h"
+#include "platform/cairo/surface.h"
 #include "text/cp1252.h"
 
 namespace tavlo {
 namespace {
 
 using internal::Fenetre;
-
-std::string utf8(const char* s) { return s ? versutf8(s, static_cast<int>(std::strlen(s))) : std::string(); }
 
 GtkWindow* fen(const Fenetre& w) { return GTK_WINDOW(w.fenetre.get()); }
 
@@ -80,7 +78,7 @@ Fen SystemeGtk::creefenetre(GenreFenetre g, const char* titre, const Cadre& c, P
     w->by = bord + bandeau;
   }
   w->fenetre.reset(gtk_window_new(g == GenreFenetre::principale ? GTK_WINDOW_TOPLEVEL : GTK_WINDOW_POPUP));
-  gtk_window_set_title(fen(*w), utf8(titre).c_str());
+  gtk_window_set_title(fen(*w), versutf8(titre).c_str());
   gtk_window_set_decorated(fen(*w), FALSE);
   gtk_widget_add_events(w->fenetre.get(), GDK_LEAVE_NOTIFY_MASK);
   // The window's size is its content's: the program sizes it, never the player.
@@ -297,7 +295,7 @@ bool SystemeGtk::afocus(Fen f) const {
 
 void SystemeGtk::ecrittexte(Fen f, const char* texte) {
   if (internal::Controle* c = e_->controle(f)) {
-    std::string t = utf8(texte);
+    std::string t = versutf8(texte);
     if (t == c->texte) return;
     c->texte = std::move(t);
     if (c->mise) pango_layout_set_text(c->mise.get(), c->texte.c_str(), -1);
@@ -307,8 +305,8 @@ void SystemeGtk::ecrittexte(Fen f, const char* texte) {
   Fenetre* w = e_->fenetre(f);
   if (!w) return;
   w->titre = texte ? texte : "";
-  gtk_window_set_title(fen(*w), utf8(texte).c_str());
-  if (w->legende) pango_layout_set_text(w->legende.get(), utf8(texte).c_str(), -1);
+  gtk_window_set_title(fen(*w), versutf8(texte).c_str());
+  if (w->legende) pango_layout_set_text(w->legende.get(), versutf8(texte).c_str(), -1);
   w->placelegende = -1;
   gtk_widget_queue_draw_area(w->dessin, 0, 0, w->cadre.largeur, w->by);
 }

@@ -9,9 +9,9 @@
 namespace tavlo {
 namespace internal {
 
-std::vector<Boite> rectanglesde(const Region& r) {
+std::vector<Cadre> rectanglesde(const Region& r) {
   const std::vector<Region::Bande>& b = r.bandes();
-  std::vector<Boite> resultat;
+  std::vector<Cadre> resultat;
   std::size_t rangee = 0;       // first band of the previous row
   std::size_t finrangee = 0;    // one past its last band
   std::size_t premier = 0;      // its first rectangle in resultat
@@ -62,10 +62,10 @@ void SystemeGtk::Etat::appliquecontour(internal::Fenetre& w) {
   // GDK gives no window an empty shape: such a window is unmapped instead
   // (montre), and keeps the shape it had until it gets one again.
   if (w.contour.estvide()) return;
-  const std::vector<internal::Boite> boites = internal::rectanglesde(w.contour);
+  const std::vector<Cadre> boites = internal::rectanglesde(w.contour);
   std::vector<cairo_rectangle_int_t> rectangles;
   rectangles.reserve(boites.size());
-  for (const internal::Boite& b : boites) rectangles.push_back({b.x, b.y, b.largeur, b.hauteur});
+  for (const Cadre& b : boites) rectangles.push_back({b.x, b.y, b.largeur, b.hauteur});
   internal::RegionCairoPtr region(
       cairo_region_create_rectangles(rectangles.data(), static_cast<int>(rectangles.size())));
   gtk_widget_shape_combine_region(fenetre, region.get());

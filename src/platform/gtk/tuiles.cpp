@@ -15,8 +15,8 @@ std::uint64_t melange(std::uint64_t h, std::uint64_t mot) {
 
 }  // namespace
 
-std::vector<Boite> Empreintes::changes(const unsigned char* pixels, int stride, int largeur, int hauteur) {
-  std::vector<Boite> r;
+std::vector<Cadre> Tuiles::changes(const unsigned char* pixels, int stride, int largeur, int hauteur) {
+  std::vector<Cadre> r;
   if (!pixels || largeur <= 0 || hauteur <= 0) {
     oublie();
     return r;

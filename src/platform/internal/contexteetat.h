@@ -1,8 +1,8 @@
 // Internal to tavlo::platform: what a context that makes pixels keeps the
 // same way whatever makes them: the selected objects, the size it reports,
 // the current position and the text settings, with the calls that only set
-// or read them. A backend adds the drawing and the copy. The GDI contexts
-// use it; the cairo ones keep the same members of their own for now.
+// or read them. A backend adds the drawing and the copy; the tests'
+// recording context adds a line for each call.
 #pragma once
 
 #include <utility>
@@ -18,7 +18,7 @@ public:
   ContexteEtat(Objet ecran, std::int32_t largeur, std::int32_t hauteur)
       : sel_(ecran), largeur_(largeur), hauteur_(hauteur) {}
 
-  Objet bitmap() const { return sel_.bitmap(); }
+  Objet bitmap() const override { return sel_.bitmap(); }
 
   void deplace(std::int32_t x, std::int32_t y) override {
     x_ = x;

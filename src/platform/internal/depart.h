@@ -1,6 +1,6 @@
 // Internal to platform: what the operating system tells the program about
-// itself at start, one implementation per system (services_posix.cpp,
-// services_win32.cpp), used by the portable services.cpp.
+// itself at start, one implementation per system (posix/services.cpp,
+// windows/services.cpp), used by the portable services.cpp.
 #pragma once
 
 #include <string>

@@ -8,14 +8,18 @@
 
 #include "platform/dessin.h"
 #include "platform/internal/descriptionfonte.h"
-#ifdef _WIN32
-#include "platform/internal/gdi.h"
-#else
-#include "platform/internal/cairo.h"
-#include "platform/internal/polices.h"
-#endif
 
 namespace tavlo {
+
+namespace internal {
+// What the drawing backend keeps for one object: its own pen, brush, font
+// or pixels, made when the backend first needs them. Each backend defines
+// it (cairo/natif.h, gdi/natif.h); nothing else looks inside.
+struct ObjetNatif;
+struct LibereNatif {
+  void operator()(ObjetNatif* n) const;
+};
+}  // namespace internal
 
 struct ObjetDessin {
   Genre genre = Genre::stylo;
@@ -35,13 +39,7 @@ struct ObjetDessin {
   std::int32_t l = 0, h = 0;
   bool compact = false;  // 16 bits a pixel (5-6-5)
 
-#ifdef _WIN32
-  internal::ObjetGdi gdi;        // the GDI pen, brush, font or DIB section
-  unsigned char* bits = nullptr; // the DIB section's pixels, rows from the top
-#else
-  std::shared_ptr<const internal::Police> police;
-  internal::SurfacePtr surface;
-#endif
+  std::unique_ptr<internal::ObjetNatif, internal::LibereNatif> natif;
 };
 
 namespace internal {
@@ -52,6 +50,9 @@ Objet connu(Objet o, bool vivantseul = true);
 void retiens(Objet o);  // one more context holds o
 void relache(Objet o);  // one context fewer; frees o when nothing holds it
 Objet nouveaubitmap(std::int32_t largeur, std::int32_t hauteur);  // owned by no creator
+// The drawing backend's context over a bitmap of its own (a "screen"), which
+// it holds from then on.
+std::unique_ptr<Contexte> contexteecran(Objet ecran);
 
 // The pixels of a bitmap (made on first use), ready to be read or written
 // directly: rows from the top, 0x00RRGGBB words or 5-6-5 half-words.
@@ -62,11 +63,6 @@ struct Pixels {
 Pixels pixelsde(Objet bitmap);
 void pixelsecrits(Objet bitmap, std::int32_t y);  // after writing row y directly
 void rendcompact(Objet bitmap);                   // 5-6-5 pixels from now on, black
-
-#ifndef _WIN32
-const Police& policede(Objet fonte);  // sized font of a font object (made on first use)
-cairo_surface_t* surfacede(Objet bitmap);  // pixels of a bitmap (made on first use)
-#endif
 
 }  // namespace internal
 }  // namespace tavlo

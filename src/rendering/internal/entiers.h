@@ -1,11 +1,11 @@
-// Private to tavlo::rendering: the conversions from computed values to the
+// Internal to tavlo::rendering: the conversions from computed values to the
 // 16-bit pixel and millimetre fields of the canvas and the grid display.
 #pragma once
 
 #include <cmath>
 #include <cstdint>
 
-namespace tavlo::interne {
+namespace tavlo::internal {
 
 // Truncated toward zero, then kept to 16 bits the way a 32-bit integer is
 // (the low half). Values beyond the 32-bit range saturate first, and a
@@ -23,4 +23,4 @@ inline std::int16_t en16(std::int32_t n) {
   return static_cast<std::int16_t>(static_cast<std::uint16_t>(static_cast<std::uint32_t>(n)));
 }
 
-}  // namespace tavlo::interne
+}  // namespace tavlo::internal

@@ -1,4 +1,4 @@
-// Private to tavlo::rendering: the corners of lattice triangles in canvas
+// Internal to tavlo::rendering: the corners of lattice triangles in canvas
 // pixels, and the orientation of every cell of a grid in one walk of its
 // names (Grille::haut looks one name up from the front of the list).
 #pragma once
@@ -11,7 +11,7 @@
 #include "geometry/repere.h"
 #include "text/point.h"
 
-namespace tavlo::interne {
+namespace tavlo::internal {
 
 // The triangle at vertex (x, y): the vertex, the vertex plus step A, and the
 // vertex plus step B (up) or F (down); the first corner repeated to close it.
@@ -43,4 +43,4 @@ inline void triangledecase(const Grille& g, const Repere& r, std::int16_t i, boo
   triangle(r, g.xdecase(i) - r.xcentre(haut), g.ydecase(i) - r.ycentre(haut), haut, coins);
 }
 
-}  // namespace tavlo::interne
+}  // namespace tavlo::internal

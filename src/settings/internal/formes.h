@@ -7,7 +7,7 @@
 
 #include "text/listechaines.h"
 
-namespace tavlo::interne {
+namespace tavlo::internal {
 
 // The text before the first piece, then the separator before each next
 // piece, one byte each; null where the language has no stored pieces for
@@ -40,4 +40,4 @@ inline constexpr Forme formes[] = {
 // "#". Nothing when there is no such section.
 void pieces(const char* section, bool anglais, ListeChaines& cible);
 
-}  // namespace tavlo::interne
+}  // namespace tavlo::internal

@@ -4,7 +4,7 @@
 // means the two directions cannot drift apart.
 #pragma once
 
-namespace tavlo::interne {
+namespace tavlo::internal {
 
 // 90 distinct bytes: letters, digits, accented Windows-1252 letters, punctuation.
 const char* alphabet();
@@ -12,4 +12,4 @@ const char* alphabet();
 // bytes dropped and the rest cut to 90 (a reversal and a rotation).
 const char* imagealphabet();
 
-}  // namespace tavlo::interne
+}  // namespace tavlo::internal

@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-namespace tavlo::interne {
+namespace tavlo::internal {
 
 inline unsigned char plie(char c) {
   unsigned char b = static_cast<unsigned char>(c);
@@ -21,4 +21,4 @@ const char* trouvemaj(const char* texte, const char* motif);
 // Negative when a comes first, 0 when equal, positive when a comes after.
 int ordre(const char* a, const char* b);
 
-}  // namespace tavlo::interne
+}  // namespace tavlo::internal

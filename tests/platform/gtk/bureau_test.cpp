@@ -92,7 +92,7 @@ TEST_F(Fenetres, ShapedToItsOutlinePixelForPixelAndPaintedThrough) {
   EXPECT_NE(info.sortie.find("Absolute upper-left X:  60"), std::string::npos) << info.sortie;
   EXPECT_NE(info.sortie.find("Absolute upper-left Y:  60"), std::string::npos) << info.sortie;
   EXPECT_NE(info.sortie.find("-geometry 400x300+60+60"), std::string::npos) << info.sortie;
-  const tavlo::Rect b = contour().boite();
+  const tavlo::Rect b = contour().englobant();
   std::ostringstream etendue;
   etendue << "shape extents:  " << b.droite - b.gauche << "x" << b.bas - b.haut << "+" << b.gauche << "+" << b.haut;
   EXPECT_NE(info.sortie.find(etendue.str()), std::string::npos) << info.sortie;
@@ -223,7 +223,7 @@ TEST_F(Fenetres, CaptionTitleShowsWholeInThePartOfTheStripThatShows) {
   // stays clear of both ends, in its own size, a smaller one, or cut with
   // an ellipsis.
   auto clair = [](std::uint32_t c) { return (c >> 16) > 0xC0 && ((c >> 8) & 0xFF) > 0xC0 && (c & 0xFF) > 0xC0; };
-  const tavlo::Rect bande = tavlo::Region(contour()).coupe(tavlo::Region::rectangle(0, 0, L, BY)).boite();
+  const tavlo::Rect bande = tavlo::Region(contour()).coupe(tavlo::Region::rectangle(0, 0, L, BY)).englobant();
   for (const std::string titre : {"Essai GTK", "Essai GTK, \xE9" "dition 12", "Un titre bien trop long pour la bande"}) {
     SCOPED_TRACE(titre);
     p.ecris("titre " + titre);

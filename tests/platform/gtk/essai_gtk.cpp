@@ -28,7 +28,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/gtk/systeme_gtk.h"
+#include "platform/gtk/systeme.h"
 
 using namespace tavlo;
 

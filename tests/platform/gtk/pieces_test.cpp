@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/gtk/internal/clavier.h"
+#include "platform/internal/touches.h"
 #include "platform/gtk/internal/deplacements.h"
 #include "platform/gtk/internal/formes.h"
 #include "platform/gtk/internal/masques.h"
@@ -28,9 +29,9 @@
 namespace tavlo::internal {
 namespace {
 
-Region depuis(const std::vector<Boite>& boites) {
+Region depuis(const std::vector<Cadre>& boites) {
   Region r;
-  for (const Boite& b : boites) r.unit(Region::rectangle(b.x, b.y, b.largeur, b.hauteur));
+  for (const Cadre& b : boites) r.unit(Region::rectangle(b.x, b.y, b.largeur, b.hauteur));
   return r;
 }
 
@@ -46,16 +47,16 @@ Region hexagone(int cx, int cy, int rayon) {
 
 TEST(Rectangles, RowsWithTheSameSpansMakeOneRectangle) {
   EXPECT_TRUE(rectanglesde(Region()).empty());
-  EXPECT_EQ(rectanglesde(Region::rectangle(3, 4, 10, 20)), (std::vector<Boite>{{3, 4, 10, 20}}));
+  EXPECT_EQ(rectanglesde(Region::rectangle(3, 4, 10, 20)), (std::vector<Cadre>{{3, 4, 10, 20}}));
   // Two side by side: each keeps its whole height.
   Region deux = Region::rectangle(0, 0, 5, 8);
   deux.unit(Region::rectangle(10, 0, 5, 8));
-  EXPECT_EQ(rectanglesde(deux), (std::vector<Boite>{{0, 0, 5, 8}, {10, 0, 5, 8}}));
+  EXPECT_EQ(rectanglesde(deux), (std::vector<Cadre>{{0, 0, 5, 8}, {10, 0, 5, 8}}));
   // A row that differs breaks the run, and a gap between rows does too.
   Region l = Region::rectangle(0, 0, 4, 3);
   l.unit(Region::rectangle(0, 3, 9, 2));
   l.unit(Region::rectangle(0, 7, 9, 2));
-  EXPECT_EQ(rectanglesde(l), (std::vector<Boite>{{0, 0, 4, 3}, {0, 3, 9, 2}, {0, 7, 9, 2}}));
+  EXPECT_EQ(rectanglesde(l), (std::vector<Cadre>{{0, 0, 4, 3}, {0, 3, 9, 2}, {0, 7, 9, 2}}));
 }
 
 TEST(Rectangles, CoverExactlyTheOutlineOfAShapedWindow) {
@@ -63,9 +64,9 @@ TEST(Rectangles, CoverExactlyTheOutlineOfAShapedWindow) {
   Region r = Region::rectangle(22, 0, 110, 22);
   r.unit(Region::rectangle(32, 22, 50, 480));
   for (int i = 0; i < 6; ++i) r.unit(hexagone(200 + 70 * i, 150 + 40 * (i % 2), 48));
-  const std::vector<Boite> boites = rectanglesde(r);
+  const std::vector<Cadre> boites = rectanglesde(r);
   EXPECT_EQ(depuis(boites), r);
-  for (const Boite& b : boites) EXPECT_TRUE(b.largeur > 0 && b.hauteur > 0);
+  for (const Cadre& b : boites) EXPECT_TRUE(b.largeur > 0 && b.hauteur > 0);
   // Far fewer than one per row and span.
   EXPECT_LT(boites.size(), r.bandes().size() / 2);
 }
@@ -96,24 +97,24 @@ struct Image {
   void pixel(int x, int y, std::uint32_t c) {
     std::memcpy(&octets[static_cast<std::size_t>(y * stride + 4 * x)], &c, 4);
   }
-  std::vector<Boite> changes(Empreintes& e) const { return e.changes(octets.data(), stride, largeur, hauteur); }
+  std::vector<Cadre> changes(Tuiles& e) const { return e.changes(octets.data(), stride, largeur, hauteur); }
 };
 
-TEST(Empreintes, TheWholeImageFirstThenOnlyTheTilesThatChanged) {
+TEST(Tuiles, TheWholeImageFirstThenOnlyTheTilesThatChanged) {
   // 314 x 508, the client area of grid 1's window: 10 x 16 tiles, the last
   // ones cut to the image.
   Image im(314, 508);
-  Empreintes e;
-  const Boite tout{0, 0, 314, 32};
-  const std::vector<Boite> premiere = im.changes(e);
+  Tuiles e;
+  const Cadre tout{0, 0, 314, 32};
+  const std::vector<Cadre> premiere = im.changes(e);
   ASSERT_EQ(premiere.size(), 16u);
   EXPECT_EQ(premiere.front(), tout);
-  EXPECT_EQ(premiere.back(), (Boite{0, 480, 314, 28}));
+  EXPECT_EQ(premiere.back(), (Cadre{0, 480, 314, 28}));
   EXPECT_TRUE(im.changes(e).empty());
 
   struct Cas {
     std::vector<std::pair<int, int>> pixels;
-    std::vector<Boite> zones;
+    std::vector<Cadre> zones;
   };
   for (const Cas& c : std::vector<Cas>{
            {{{100, 40}}, {{96, 32, 32, 32}}},
@@ -135,17 +136,17 @@ TEST(Empreintes, TheWholeImageFirstThenOnlyTheTilesThatChanged) {
   im.changes(e);
   im.pixel(3, 3, 0);
   im.pixel(4, 3, 1);
-  EXPECT_EQ(im.changes(e), (std::vector<Boite>{{0, 0, 32, 32}}));
+  EXPECT_EQ(im.changes(e), (std::vector<Cadre>{{0, 0, 32, 32}}));
   im.octets[static_cast<std::size_t>(4 * 314 + 2)] = 7;
   EXPECT_TRUE(im.changes(e).empty());
 
   // Another size, or forgotten: everything again.
   Image autre(40, 20);
-  EXPECT_EQ(autre.changes(e), (std::vector<Boite>{{0, 0, 40, 20}}));
+  EXPECT_EQ(autre.changes(e), (std::vector<Cadre>{{0, 0, 40, 20}}));
   e.oublie();
-  EXPECT_EQ(autre.changes(e), (std::vector<Boite>{{0, 0, 40, 20}}));
+  EXPECT_EQ(autre.changes(e), (std::vector<Cadre>{{0, 0, 40, 20}}));
   EXPECT_TRUE(e.changes(nullptr, 0, 0, 0).empty());
-  EXPECT_EQ(autre.changes(e), (std::vector<Boite>{{0, 0, 40, 20}}));
+  EXPECT_EQ(autre.changes(e), (std::vector<Cadre>{{0, 0, 40, 20}}));
 }
 
 TEST(Onde, ToneOfTheAskedFrequencyAndLengthWithoutClicks) {

@@ -23,8 +23,6 @@ std::int32_t codede(std::uint32_t symbole);
 // arrows, the page keys, Escape, Backspace, Delete, F1 and the letters
 // (either case gives the capital); 0 for any other.
 std::int32_t codemessage(std::uint32_t symbole);
-// Whether an auto-repeat of this key comes as a message again.
-bool serepete(std::int32_t code);
 
 class Clavier {
 public:

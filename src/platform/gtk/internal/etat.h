@@ -21,8 +21,8 @@
 #include "platform/gtk/internal/gobjets.h"
 #include "platform/gtk/internal/son.h"
 #include "platform/gtk/internal/tuiles.h"
-#include "platform/gtk/systeme_gtk.h"
-#include "platform/internal/cairo.h"
+#include "platform/gtk/systeme.h"
+#include "platform/cairo/poignees.h"
 #include "platform/systeme.h"
 
 namespace tavlo {
@@ -41,7 +41,7 @@ struct Fenetre {
   ObjetG<PangoLayout> legende;  // the caption's title, made when first drawn
   int placelegende = -1;        // the width the title was last fitted to
   SurfacePtr image;             // the client area's pixels
-  Empreintes empreintes;        // what of the image the last paint changed
+  Tuiles tuiles;                // what of the image the last paint changed
   bool asalir = true;           // the procedure is to paint before the next frame
   bool peinte = false;          // the image holds a paint of the procedure
   GtkWidget* menu = nullptr;    // the window menu, made at the first right click

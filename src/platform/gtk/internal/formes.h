@@ -8,16 +8,12 @@
 #include <vector>
 
 #include "platform/region.h"
+#include "platform/systeme.h"
 
 namespace tavlo::internal {
 
-struct Boite {
-  std::int32_t x = 0, y = 0, largeur = 0, hauteur = 0;
-  friend bool operator==(const Boite&, const Boite&) = default;
-};
-
 // Rectangles that cover exactly the region's pixels, top to bottom.
-std::vector<Boite> rectanglesde(const Region& r);
+std::vector<Cadre> rectanglesde(const Region& r);
 
 // True when every pixel of the largeur x hauteur window (at 0, 0) is in r:
 // such an outline needs no shape at all.

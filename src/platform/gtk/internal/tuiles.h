@@ -5,8 +5,8 @@
 // window and every button over it. Each 32 x 32 tile is remembered by a
 // 64-bit hash of its pixels, not by a copy of them.
 //
-//   Empreintes e;
-//   for (const Boite& b : e.changes(pixels, stride, largeur, hauteur))
+//   Tuiles e;
+//   for (const Cadre& b : e.changes(pixels, stride, largeur, hauteur))
 //     gtk_widget_queue_draw_area(dessin, bx + b.x, by + b.y, b.largeur, b.hauteur);
 #pragma once
 
@@ -17,7 +17,7 @@
 
 namespace tavlo::internal {
 
-class Empreintes {
+class Tuiles {
 public:
   static constexpr int cote = 32;  // tile size, pixels
 
@@ -25,7 +25,7 @@ public:
   // changed since the last call: runs of changed tiles along each row of
   // tiles, cut to the image. All of it at the first call, after a change of
   // size and after oublie().
-  std::vector<Boite> changes(const unsigned char* pixels, int stride, int largeur, int hauteur);
+  std::vector<Cadre> changes(const unsigned char* pixels, int stride, int largeur, int hauteur);
   void oublie() { tuiles_.clear(); }
 
 private:

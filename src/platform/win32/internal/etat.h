@@ -1,0 +1,85 @@
+// Internal to the Win32 window system: what SystemeWin32 keeps. Windows and
+// controls live in a table by handle (Fen); the window procedure finds the
+// handle from the HWND and looks the window up again after every call into
+// the game, which may have destroyed it meanwhile.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/win32/systeme.h"
+
+namespace tavlo {
+
+namespace internal {
+
+constexpr UINT MSG_APRES = WM_APP + 1;  // runs the work handed to apres
+// A timer of the system's own, beyond the game's ids: while the pointer is
+// over a control or the frame, it looks for the pointer leaving the window.
+constexpr UINT_PTR GUETSORTIE = 0x7A5100;
+inline const wchar_t* const CLASSEPOPUP = L"TavloPopup";
+
+struct Fenetre {
+  HWND hwnd = nullptr;
+  Procedure procedure;
+  bool controle = false;
+  std::unique_ptr<Contexte> image;  // the client area as last painted
+  bool suivi = false;               // WM_MOUSELEAVE asked for the client area
+};
+
+}  // namespace internal
+
+struct SystemeWin32::Etat {
+  std::map<Fen, internal::Fenetre> fenetres;
+  std::unordered_map<HWND, Fen> parhwnd;
+  Fen suivant = 1;
+  Fen encreation = 0;  // the window whose WM_NCCREATE is on its way
+  Procedure procedureencreation;
+  std::wstring classe;
+  HWND messages = nullptr;  // a message-only window for apres
+  std::vector<std::function<void()>> apres;
+  std::map<std::int16_t, HCURSOR> curseurs;
+  HCURSOR courant = nullptr;
+  HFONT police = nullptr;  // the default GUI font, for the controls
+  bool sansson = false;    // no wave device could be opened: beeps are silent
+
+  internal::Fenetre* trouve(Fen f) {
+    auto i = fenetres.find(f);
+    return i == fenetres.end() ? nullptr : &i->second;
+  }
+  HWND hwnd(Fen f) {
+    internal::Fenetre* w = trouve(f);
+    return w != nullptr ? w->hwnd : nullptr;
+  }
+  std::int32_t envoie(Fen f, const Message& m) {
+    internal::Fenetre* w = trouve(f);
+    if (w == nullptr || !w->procedure) return 0;
+    Procedure p = w->procedure;  // the window may go during the call
+    return p(f, m);
+  }
+};
+
+namespace internal {
+
+extern SystemeWin32::Etat* etat;  // the one system the window procedures reach
+
+inline HINSTANCE instance() { return GetModuleHandleW(nullptr); }
+
+// The procedure of the game's windows and popups (evenements.cpp), and that
+// of the message-only window that runs the work handed to apres.
+LRESULT CALLBACK procedure(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+LRESULT CALLBACK proceduremessages(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+
+// Msg::touche's code for a key down, 0 for a key the game does not name
+// (clavier.cpp).
+std::int32_t codetouche(WPARAM vk, LPARAM lp);
+
+}  // namespace internal
+
+}  // namespace tavlo
