@@ -1,8 +1,7 @@
 // Shapes of grids: group centres grown, ringed, walked or laced.
-#include "forme.h"
+#include "core/forme.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -156,6 +155,11 @@ std::vector<Point> dentelle(const ParametresForme& p, Hasard& h) {
   return {c.begin(), c.end()};
 }
 
+// p / q rounded half away from zero, for q > 0.
+int arrondi(long p, long q) {
+  return static_cast<int>(p >= 0 ? (2 * p + q) / (2 * q) : -((-2 * p + q) / (2 * q)));
+}
+
 }  // namespace
 
 int distance(Point p, Point q) {
@@ -175,15 +179,16 @@ std::vector<Point> forme(const ParametresForme& p, Hasard& h) {
   else if (p.forme == "dentelle")
     c = dentelle(p, h);
   if (c.empty()) return c;
-  // Centre on the middle of the drawing (x runs as 2a + b, y as b).
-  double sx = 0, sy = 0;
+  // Centre on the middle of the drawing (x runs as 2a + b, y as b), rounded
+  // half away from zero in integers, so no platform's floating point decides.
+  long sx = 0, sy = 0;
   for (const Point& q : c) {
     sx += 2 * q.a + q.b;
     sy += q.b;
   }
-  const auto n = static_cast<double>(c.size());
-  const int b0 = static_cast<int>(std::lround(sy / n));
-  const int a0 = static_cast<int>(std::lround((sx / n - b0) / 2));
+  const auto n = static_cast<long>(c.size());
+  const int b0 = arrondi(sy, n);
+  const int a0 = arrondi(sx - b0 * n, 2 * n);
   for (Point& q : c) q = q + Point{-a0, -b0};
   std::sort(c.begin(), c.end());
   return c;

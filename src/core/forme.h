@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "hasard.h"
+#include "core/hasard.h"
 
 namespace tavlo::generation {
 
