@@ -236,6 +236,7 @@ bool fabrique(const Consignes& c, Fabrication& f, std::string& erreur) {
       minimales = restantes;
       sequence = std::move(retirees);
     }
+    if (codee && meilleur == 2 * (NBETAPES - 1) + 1) break;  // nothing harder to find
   }
   f.minimales = minimales;
 

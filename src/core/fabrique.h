@@ -45,7 +45,7 @@ struct Consignes {
   int cases = 0;      // exact cell count, 0 for any
   int largeur70 = 0;  // least width at cell size 70, 0 for any
   int boite40 = 0;    // largest width and height at cell size 40, 0 for any
-  int essais = 20;    // removal orders tried
+  int essais = 20;    // removal orders tried (a code's grid stops at the hardest)
   // Share (percent) of the removable givens still shown at effective
   // levels 1 to 6; level 7 shows none of them.
   std::vector<int> profil = {60, 48, 36, 26, 16, 7};

@@ -14,6 +14,13 @@ namespace {
 
 using Ensemble = std::set<Point>;
 
+// Steps from q to the nearest point of the segment from (-l, 0) to (l, 0).
+int distanceaumilieu(Point q, int l) {
+  int d = distance(q, {0, 0});
+  for (int t = -l; t <= l; ++t) d = std::min(d, distance(q, {t, 0}));
+  return d;
+}
+
 int voisinsdans(const Ensemble& c, Point p, int pas = 1) {
   int n = 0;
   for (const Point& d : PAS) n += static_cast<int>(c.count(p + pas * d));
@@ -69,11 +76,11 @@ std::vector<Point> anneau(const ParametresForme& p, Hasard& h) {
   const int e = std::max(1, p.epaisseur);
   Ensemble c;
   std::vector<Point> bords;
-  const Point origine{0, 0};
-  for (int a = -(r + e); a <= r + e; ++a) {
+  const int l = std::max(0, p.allonge);
+  for (int a = -(r + e + l); a <= r + e + l; ++a) {
     for (int b = -(r + e); b <= r + e; ++b) {
       const Point q{a, b};
-      const int d = distance(q, origine);
+      const int d = distanceaumilieu(q, l);
       if (d >= r && d < r + e)
         c.insert(q);
       else if (d == r + e || (r >= 2 && d == r - 1))
@@ -113,6 +120,7 @@ std::vector<Point> serpent(const ParametresForme& p, Hasard& h) {
     for (int d : essais) {
       const Point n = dernier + pas * PAS[d];
       if (c.count(n) || procheduncentre(c, n, pas == 1 ? dernier : n)) continue;
+      if (p.hauteur > 0 && std::abs(n.b) > p.hauteur) continue;
       c.insert(n);
       dernier = n;
       dir = d;
@@ -141,10 +149,11 @@ bool dunseultenant(const Ensemble& c) {
 
 std::vector<Point> dentelle(const ParametresForme& p, Hasard& h) {
   const int r = std::max(1, p.rayon);
+  const int l = std::max(0, p.allonge);
   Ensemble c;
-  for (int a = -r; a <= r; ++a)
+  for (int a = -(r + l); a <= r + l; ++a)
     for (int b = -r; b <= r; ++b)
-      if (distance({a, b}, {0, 0}) <= r) c.insert(2 * Point{a, b});
+      if (distanceaumilieu({a, b}, l) <= r) c.insert(2 * Point{a, b});
   std::vector<Point> ordre(c.begin(), c.end());
   h.melange(ordre);
   for (const Point& q : ordre) {

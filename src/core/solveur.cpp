@@ -86,6 +86,7 @@ Plateau::Plateau(Grille& g) {
     }
     if (!complet) continue;
     groupes_.insert(groupes_.end(), cellules, cellules + 6);
+    numeros_.push_back(gr);
     ++nbgroupes_;
   }
 

@@ -73,6 +73,16 @@ class Plateau {
   int nbcases() const { return nbcases_; }
   int nbgroupes() const { return nbgroupes_; }  // complete groups only
   bool touche(int i, int j) const;              // j is among i's neighbours
+  // The Grille's number of complete group gr (0..nbgroupes-1).
+  std::int16_t numerodugroupe(int gr) const { return numeros_[static_cast<std::size_t>(gr)]; }
+  // The cells outside complete group gr that touch every place of the set s
+  // (a 6-bit mask of two places or more): [debut, fin).
+  const std::int16_t* touchantsdebut(int gr, unsigned s) const {
+    return touchants_.data() + debuts_[static_cast<std::size_t>(gr) * 64 + s];
+  }
+  const std::int16_t* touchantsfin(int gr, unsigned s) const {
+    return touchants_.data() + debuts_[static_cast<std::size_t>(gr) * 64 + s + 1];
+  }
   // Cell numbers 0 for none.
   std::int16_t voisin(int i, int k) const { return voisins_[static_cast<std::size_t>(i * 12 + k)]; }
   std::int16_t casedugroupe(int gr, int k) const {
@@ -117,6 +127,7 @@ class Plateau {
   int nbgroupes_ = 0;
   std::vector<std::int16_t> voisins_;  // 12 per cell, cell 0 included
   std::vector<std::int16_t> groupes_;  // 6 per complete group, from 0
+  std::vector<std::int16_t> numeros_;  // the Grille's number of each
   // For group gr and a set S of its places (6-bit mask of 2 or more), the
   // cells outside the group touching every cell of S: entries debuts_[gr *
   // 64 + S] to debuts_[gr * 64 + S + 1] - 1 of touchants_.

@@ -44,14 +44,17 @@ std::vector<std::string> enoptions(const Parametres& p) {
     ajoutenombre("rayon", f.rayon);
     ajoutenombre("epaisseur", f.epaisseur);
     ajoutenombre("groupes", f.groupes);
+    if (f.allonge) ajoutenombre("allonge", f.allonge);
   } else if (f.forme == "serpent") {
     ajoutenombre("groupes", f.groupes);
     ajoutenombre("sinueux", f.sinueux);
     ajoutenombre("saut", f.saut);
+    if (f.hauteur) ajoutenombre("hauteur", f.hauteur);
     if (f.cap >= 0) ajoute("cap", std::string(1, LETTRES[f.cap % 6]));
   } else if (f.forme == "dentelle") {
     ajoutenombre("rayon", f.rayon);
     ajoutenombre("trous", f.trous);
+    if (f.allonge) ajoutenombre("allonge", f.allonge);
   }
   if (p.cases) ajoutenombre("cases", p.cases);
   if (p.largeur70) ajoutenombre("largeur70", p.largeur70);
@@ -85,7 +88,7 @@ bool fixeoption(const std::string& nom, const std::string& valeur, Parametres& p
   const std::map<std::string, int*> entiers = {
       {"groupes", &f.groupes},     {"rayon", &f.rayon},     {"epaisseur", &f.epaisseur},
       {"serre", &f.serre},         {"hauteur", &f.hauteur}, {"saut", &f.saut},
-      {"sinueux", &f.sinueux},     {"trous", &f.trous},     {"cases", &p.cases},
+      {"sinueux", &f.sinueux},     {"trous", &f.trous},     {"allonge", &f.allonge},     {"cases", &p.cases},
       {"largeur70", &p.largeur70}, {"boite40", &p.boite40}, {"lignes", &p.lignes},
       {"essais", &p.essais},
   };
