@@ -109,7 +109,9 @@ ErreurGeneration genere(const Recette& r, GrilleGeneree& sortie) {
   for (std::int16_t k = 1; k <= 7; ++k) {
     grille->fixeniveau(k);
     grille->appliqueniveau();
-    g.notes[k] = note(plateau, donneesde(*grille));
+    const std::vector<std::int16_t> d = donneesde(*grille);
+    g.notes[k] = note(plateau, d);
+    for (std::size_t i = 1; i < d.size(); ++i) g.donnees[k] += d[i] != 0;
   }
   sortie = std::move(g);
   return ErreurGeneration::aucune;

@@ -47,6 +47,7 @@ struct GrilleGeneree {
   std::vector<std::string> lignes; // definition lines, for Grille::setfromgrivecdef
   std::vector<std::int16_t> solution;  // by cell number as the Grille numbers them
   Note notes[8];                   // the grade of each level 1..7 as the Grille shows it
+  int donnees[8] = {};             // the givens of each level 1..7
   int cases = 0;
 };
 
