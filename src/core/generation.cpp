@@ -145,7 +145,7 @@ const char* nomfamille(Famille f, bool anglais) {
 
 const char* nometape(int k, bool anglais) {
   static const char* const fr[] = {"Seul possible", "Seule place", "Confinement", "Paire",
-                                   "Paire cach\xE9" "e"};
+                                   "Paire cach\xE9\x65"};
   static const char* const en[] = {"Only candidate", "Only place", "Confinement", "Pair",
                                    "Hidden pair"};
   return k >= 0 && k < NBETAPES ? (anglais ? en : fr)[k] : "";
