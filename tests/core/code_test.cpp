@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <set>
 #include <string>
 
@@ -15,6 +16,13 @@ namespace tavlo {
 namespace {
 
 constexpr char ALPHABET[] = "23456789ABCDEFGHJKMNPQRSTUVWXYZ";
+
+// Pieces put end to end (GCC 12 warns falsely on "text" + std::string).
+std::string colle(std::initializer_list<std::string> morceaux) {
+  std::string s;
+  for (const std::string& m : morceaux) s += m;
+  return s;
+}
 
 TEST(Code, AllerRetour) {
   generation::Hasard h = generation::Hasard::melangeur(27);
@@ -38,7 +46,7 @@ TEST(Code, LectureIndulgente) {
   std::string minuscules = c;
   for (char& x : minuscules) x = static_cast<char>(x >= 'A' && x <= 'Z' ? x - 'A' + 'a' : x);
   for (const std::string& saisie :
-       {minuscules, " " + c.substr(0, 5) + "-" + c.substr(5) + " ", c.substr(0, 3) + " " + c.substr(3)}) {
+       {minuscules, colle({" ", c.substr(0, 5), "-", c.substr(5), " "}), colle({c.substr(0, 3), " ", c.substr(3)})}) {
     Recette lue;
     EXPECT_EQ(decodecode(saisie.c_str(), lue), ErreurCode::aucune) << saisie;
     EXPECT_EQ(lue, r) << saisie;
@@ -57,13 +65,13 @@ TEST(Code, Refus) {
       {"", ErreurCode::vide},
       {"  - ", ErreurCode::vide},
       {bon.substr(0, 9), ErreurCode::longueur},
-      {bon + "2", ErreurCode::longueur},
+      {colle({bon, "2"}), ErreurCode::longueur},
       {std::string(300, 'A'), ErreurCode::longueur},
-      {"0" + bon.substr(1), ErreurCode::caractere},
-      {bon.substr(0, 4) + "O" + bon.substr(5), ErreurCode::caractere},
-      {bon.substr(0, 4) + "l" + bon.substr(5), ErreurCode::caractere},
-      {bon.substr(0, 9) + "\xE9", ErreurCode::caractere},
-      {bon.substr(0, 5) + "_" + bon.substr(5), ErreurCode::caractere},
+      {colle({"0", bon.substr(1)}), ErreurCode::caractere},
+      {colle({bon.substr(0, 4), "O", bon.substr(5)}), ErreurCode::caractere},
+      {colle({bon.substr(0, 4), "l", bon.substr(5)}), ErreurCode::caractere},
+      {colle({bon.substr(0, 9), "\xE9"}), ErreurCode::caractere},
+      {colle({bon.substr(0, 5), "_", bon.substr(5)}), ErreurCode::caractere},
       {autreversion, ErreurCode::controle},
   };
   for (const Cas& c : cas) {
@@ -84,16 +92,16 @@ std::string avecsomme(std::string sans) {
   for (std::size_t k = 0; k < sans.size(); ++k)
     s += static_cast<int>(k + 1) * static_cast<int>(std::strchr(ALPHABET, sans[k]) - ALPHABET);
   for (const char* x = ALPHABET; *x; ++x)
-    if ((s + 10 * (x - ALPHABET)) % 31 == 0) return sans + *x;
+    if ((s + 10 * (x - ALPHABET)) % 31 == 0) return colle({sans, std::string(1, *x)});
   return sans;
 }
 
 TEST(Code, FormeJusteContenuInconnu) {
   Recette r;
-  EXPECT_EQ(decodecode(avecsomme("4" + encodecode(r).substr(1, 8)).c_str(), r), ErreurCode::version);
+  EXPECT_EQ(decodecode(avecsomme(colle({"4", encodecode(r).substr(1, 8)})).c_str(), r), ErreurCode::version);
   // the largest payload of eight digits is past the 36 bits a recipe has
   EXPECT_EQ(decodecode(avecsomme("3ZZZZZZZZ").c_str(), r), ErreurCode::contenu);
-  EXPECT_EQ(decodecode(avecsomme("3" + encodecode(r).substr(1, 8)).c_str(), r), ErreurCode::aucune);
+  EXPECT_EQ(decodecode(avecsomme(colle({"3", encodecode(r).substr(1, 8)})).c_str(), r), ErreurCode::aucune);
 }
 
 // One wrong character anywhere, or two different neighbours swapped: never
