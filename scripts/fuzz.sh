@@ -5,7 +5,7 @@
 # property or crashed, kept in the work folder).
 # Usage: scripts/fuzz.sh [-n EXECUTIONS] [-t SECONDS] [-j PARALLEL] [TARGET...]
 #   -t stops a target after that many seconds even short of its executions
-#   targets: reglages etatjeu definition chemin bmp textes (default: all)
+#   targets: reglages etatjeu definition chemin bmp textes code (default: all)
 #   build folder: build-fuzz/ (clang); work folder: build-fuzz/longue/
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,7 +22,7 @@ while getopts "n:t:j:" o; do
 done
 shift $((OPTIND - 1))
 cibles=("$@")
-[ ${#cibles[@]} -eq 0 ] && cibles=(reglages etatjeu definition chemin bmp textes)
+[ ${#cibles[@]} -eq 0 ] && cibles=(reglages etatjeu definition chemin bmp textes code)
 
 bash scripts/deps.sh test
 build=build-fuzz

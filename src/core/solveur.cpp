@@ -86,6 +86,7 @@ Plateau::Plateau(Grille& g) {
     }
     if (!complet) continue;
     groupes_.insert(groupes_.end(), cellules, cellules + 6);
+    numeros_.push_back(gr);
     ++nbgroupes_;
   }
 
@@ -146,6 +147,7 @@ bool Plateau::place(Etat& e, int i, int v, unsigned etapes) const {
 
 // The steps until none changes anything. False on a contradiction: a cell
 // without candidates, or a value without a place in some complete group.
+// The pairs, dearer to look for, wait until the other steps stall.
 bool Plateau::propage(Etat& e, unsigned etapes) const {
   for (;;) {
     while (!e.file.empty()) {
@@ -156,38 +158,109 @@ bool Plateau::propage(Etat& e, unsigned etapes) const {
     }
     if (e.places == nbcases_) return true;
     bool change = false;
-    for (int gr = 0; gr < nbgroupes_; ++gr) {
-      // places[v]: the positions in the group where value v + 1 still fits.
-      // Placing during the loop leaves them a superset of the truth, which
-      // keeps every conclusion drawn from them sound.
-      unsigned places[6] = {};
-      for (int p = 0; p < 6; ++p) {
-        const unsigned m = e.cand[static_cast<std::size_t>(casedugroupe(gr, p))];
-        for (int v = 0; v < 6; ++v) places[v] |= ((m >> v) & 1u) << p;
-      }
-      for (int v = 0; v < 6; ++v) {
-        const unsigned s = places[v];
-        if (s == 0) return false;
-        if (unseul(s)) {
-          const int c = casedugroupe(gr, std::countr_zero(s));
-          if ((etapes & ETAPE_CACHE) && e.val[static_cast<std::size_t>(c)] == 0) {
-            if (!place(e, c, v + 1, etapes)) return false;
+    if (!groupes(e, etapes, change)) return false;
+    if (!change && e.file.empty() && (etapes & (ETAPE_PAIRE | ETAPE_PAIRECACHEE)) != 0 &&
+        !paires(e, etapes, change))
+      return false;
+    if (!change && e.file.empty()) return true;
+  }
+}
+
+void Plateau::placesdans(const Etat& e, int gr, unsigned places[6]) const {
+  for (int v = 0; v < 6; ++v) places[v] = 0;
+  for (int p = 0; p < 6; ++p) {
+    const unsigned m = e.cand[static_cast<std::size_t>(casedugroupe(gr, p))];
+    for (int v = 0; v < 6; ++v) places[v] |= ((m >> v) & 1u) << p;
+  }
+}
+
+bool Plateau::groupes(Etat& e, unsigned etapes, bool& change) const {
+  for (int gr = 0; gr < nbgroupes_; ++gr) {
+    // Placing during the loop leaves places a superset of the truth, which
+    // keeps every conclusion drawn from them sound.
+    unsigned places[6];
+    placesdans(e, gr, places);
+    for (int v = 0; v < 6; ++v) {
+      const unsigned s = places[v];
+      if (s == 0) return false;
+      if (unseul(s)) {
+        const int c = casedugroupe(gr, std::countr_zero(s));
+        if ((etapes & ETAPE_CACHE) && e.val[static_cast<std::size_t>(c)] == 0) {
+          if (!place(e, c, v + 1, etapes)) return false;
+          change = true;
+        }
+      } else if (etapes & ETAPE_CONFINE) {
+        const std::size_t debut = static_cast<std::size_t>(gr) * 64 + s;
+        for (std::int32_t t = debuts_[debut]; t < debuts_[debut + 1]; ++t) {
+          const int x = touchants_[static_cast<std::size_t>(t)];
+          if ((e.cand[static_cast<std::size_t>(x)] >> v) & 1u) {
+            if (!retire(e, x, 1u << v, etapes)) return false;
             change = true;
-          }
-        } else if (etapes & ETAPE_CONFINE) {
-          const std::size_t debut = static_cast<std::size_t>(gr) * 64 + s;
-          for (std::int32_t t = debuts_[debut]; t < debuts_[debut + 1]; ++t) {
-            const int x = touchants_[static_cast<std::size_t>(t)];
-            if ((e.cand[static_cast<std::size_t>(x)] >> v) & 1u) {
-              if (!retire(e, x, 1u << v, etapes)) return false;
-              change = true;
-            }
           }
         }
       }
     }
-    if (!change && e.file.empty()) return true;
   }
+  return true;
+}
+
+bool Plateau::paires(Etat& e, unsigned etapes, bool& change) const {
+  auto otesauf = [&](int c, unsigned garde) {
+    const unsigned autres = e.cand[static_cast<std::size_t>(c)] & ~garde & TOUTES;
+    for (unsigned b = autres; b != 0; b &= b - 1) {
+      if (!retire(e, c, b & (0u - b), etapes)) return false;
+      change = true;
+    }
+    return true;
+  };
+  if (etapes & ETAPE_PAIRE) {
+    for (int i = 1; i <= nbcases_; ++i) {
+      const unsigned m = e.cand[static_cast<std::size_t>(i)];
+      if (e.val[static_cast<std::size_t>(i)] != 0 || std::popcount(m) != 2) continue;
+      for (int k = 0; k < NBVOISINS; ++k) {
+        const int j = voisin(i, k);
+        if (j == 0) break;
+        const unsigned mj = e.cand[static_cast<std::size_t>(j)];
+        // A partner with the same two values is met twice: take it once.
+        if (e.val[static_cast<std::size_t>(j)] != 0 || (mj & ~m) != 0 || (mj == m && j < i))
+          continue;
+        for (int a = 0; a < NBVOISINS; ++a) {
+          const int z = voisin(i, a);
+          if (z == 0) break;
+          if (z == j || !touche(j, z)) continue;
+          for (unsigned b = e.cand[static_cast<std::size_t>(z)] & m; b != 0; b &= b - 1) {
+            if (!retire(e, z, b & (0u - b), etapes)) return false;
+            change = true;
+          }
+        }
+      }
+    }
+  }
+  if (etapes & ETAPE_PAIRECACHEE) {
+    for (int gr = 0; gr < nbgroupes_; ++gr) {
+      unsigned places[6];
+      placesdans(e, gr, places);
+      for (int a = 0; a < 6; ++a) {
+        for (int b = a + 1; b < 6; ++b) {
+          const unsigned s = places[a] | places[b];
+          if (std::popcount(s) != 2 || places[a] == 0 || places[b] == 0) continue;
+          const unsigned garde = (1u << a) | (1u << b);
+          for (unsigned q = s; q != 0; q &= q - 1)
+            if (!otesauf(casedugroupe(gr, std::countr_zero(q)), garde)) return false;
+        }
+      }
+    }
+  }
+  return true;
+}
+
+bool Plateau::touche(int i, int j) const {
+  for (int k = 0; k < NBVOISINS; ++k) {
+    const int c = voisin(i, k);
+    if (c == j) return true;
+    if (c == 0) return false;
+  }
+  return false;
 }
 
 bool Plateau::depart(Etat& e, const std::vector<std::int16_t>& donnees, unsigned etapes,
@@ -282,9 +355,11 @@ bool Plateau::deduit(const std::vector<std::int16_t>& donnees, std::vector<std::
 bool Plateau::remplit(std::vector<std::int16_t>& valeurs,
                       const std::function<unsigned(unsigned)>& hasard, long noeuds) const {
   Etat e;
-  if (!depart(e, valeurs, ETAPES_TOUTES, nullptr) || !propage(e, ETAPES_TOUTES)) return false;
+  if (!depart(e, valeurs, ETAPES_CLASSIQUES, nullptr) || !propage(e, ETAPES_CLASSIQUES))
+    return false;
   if (e.places != nbcases_) {
     Recherche r;
+    r.etapes = ETAPES_CLASSIQUES;
     r.voulues = 1;
     r.hasard = &hasard;
     r.limite = noeuds;

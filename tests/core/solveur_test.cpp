@@ -152,22 +152,24 @@ struct Cas {
   bool seul;     // naked singles alone
   bool cache;    // with hidden singles
   bool confine;  // with confinement too
+  bool paire;    // with touching pairs too
+  bool toutes;   // with hidden pairs too: every step
 };
 
 TEST(Solveur, EtapesDeRaisonnement) {
   // clang-format off
   const Cas cas[] = {
-      {"five values of a group", "X :AB=1 C:AF=2 D:AB=3 D:AF=4 E:AB=5", true, true, true},
-      {"one cell, given", ":AB=4", true, true, true},
+      {"five values of a group", "X :AB=1 C:AF=2 D:AB=3 D:AF=4 E:AB=5", true, true, true, true, true},
+      {"one cell, given", ":AB=4", true, true, true, true, true},
       {"hidden in a group",
        "XC XE XF :AF=1 C:AB=6 C:AF=3 CC:AF=4 CD:AF=1 D:AF=6 DE:AF=3 EF:AB=6 F:AB=2",
-       false, true, true},
+       false, true, true, true, true},
       {"confined in a group",
        "XB XA2 XF A:AF=2 AA:AB=5 AB:AF=4 B:AF=5 BC:AF=4 C:AB=2 C:AF=1 E:AF=2 F:AF=3",
-       false, false, true},
-      {"unique, but only by trying",
+       false, false, true, true, true},
+      {"a touching pair, or else only by trying",
        "XAB XA2 XF :AF=2 A:AB=3 AA:AF=4 AF:AB=5 B:AB=6 BB:AF=5 E:AB=4 E:AF=5",
-       false, false, false},
+       false, false, false, true, true},
   };
   // clang-format on
   for (const Cas& c : cas) {
@@ -183,7 +185,9 @@ TEST(Solveur, EtapesDeRaisonnement) {
     const Resolution r = resous(g);
     EXPECT_EQ(r.donnees, static_cast<int>(std::count(c.grille, c.grille + strlen(c.grille), '=')));
     EXPECT_EQ(r.solutions, 1);
-    EXPECT_EQ(r.raisonnement, c.confine);
+    EXPECT_EQ(r.raisonnement, c.toutes);
+    EXPECT_EQ(p.resous(d, ETAPES_CLASSIQUES).raisonnement, c.confine);
+    EXPECT_EQ(p.deduit(d, nullptr, ETAPES_CLASSIQUES | ETAPE_PAIRE), c.paire);
     EXPECT_EQ(r.valeurs, compte(g, d).premiere);
     EXPECT_EQ(p.deduit(d, nullptr, ETAPE_SEUL), c.seul);
     EXPECT_EQ(p.deduit(d, nullptr, ETAPE_SEUL | ETAPE_CACHE), c.cache);

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "enclos.h"
+#include "core/enclos.h"
 #include "generation.h"
 #include "geometry/disposition.h"
-#include "hasard.h"
+#include "core/hasard.h"
 #include "stockage.h"
 
 namespace tavlo::generation {

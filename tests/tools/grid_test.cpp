@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <random>
 #include <string>
 
@@ -175,6 +176,66 @@ TEST_F(GrilleOutil, SolvedStateReadsBackAsAFullGrid) {
     if (c["fixe"].get<bool>()) {
       EXPECT_EQ(etat[c["n"].get<int>() - 1], 'A' + c["val"].get<int>() - 1);
     }
+  }
+}
+
+// A new grid's code names the same grid to show and solve, in any case;
+// the report carries the code, the recipe and a grade per level.
+TEST_F(GrilleOutil, NewGridByCodeThroughShowAndSolve) {
+  Resultat n = grid("new --size petite --shape dentelle --seed 5 --level 6 --json");
+  ASSERT_EQ(n.statut, 0) << n.erreurs;
+  const json j = json::parse(n.sortie);
+  const std::string code = j["code"];
+  ASSERT_EQ(code.size(), 10u);
+  EXPECT_EQ(j["recipe"]["size"], "petite");
+  EXPECT_EQ(j["recipe"]["shape"], "dentelle");
+  EXPECT_EQ(j["recipe"]["seed"], 5);
+  ASSERT_EQ(j["grades"].size(), 7u);
+  EXPECT_EQ(j["grades"][0]["hardest"], "Only candidate");
+  for (const auto& n : j["grades"]) EXPECT_TRUE(n["solved"].get<bool>());
+  EXPECT_EQ(j["level"]["niveau"], 6);
+
+  // the same options, the same grid; English names are taken too
+  EXPECT_EQ(grid("new --size small --shape LACE --seed 5 --level 6 --json").sortie, n.sortie);
+  std::string minuscules = code;
+  for (char& c : minuscules) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  Resultat s = grid("show " + minuscules + " --level 6 --json");
+  ASSERT_EQ(s.statut, 0) << s.erreurs;
+  EXPECT_EQ(json::parse(s.sortie)["cells"], j["cells"]);
+
+  Resultat r = grid("solve " + code + " --level 7");
+  EXPECT_EQ(r.statut, 0);
+  EXPECT_NE(r.sortie.find("reasoning yes"), std::string::npos) << r.sortie;
+
+  Resultat t = grid("new --seed 5 --size petite --shape dentelle");
+  ASSERT_EQ(t.statut, 0);
+  EXPECT_EQ(t.sortie.rfind("code " + code + "\n", 0), 0u) << t.sortie;
+  EXPECT_NE(t.sortie.find("grade 7: givens "), std::string::npos);
+}
+
+TEST_F(GrilleOutil, NewAndCodesRefuseBadInput) {
+  std::string code = json::parse(grid("new --seed 1 --json").sortie)["code"];
+  code[3] = code[3] == 'A' ? 'B' : 'A';  // a typo
+  const struct {
+    std::string args;
+    const char* message;
+  } cas[] = {
+      {"new --size huge", "--size"},
+      {"new --shape circle", "--shape"},
+      {"new --seed x", "--seed"},
+      {"new --seed 4294967296", "--seed"},
+      {"new --level 0", "--level"},
+      {"new extra", "no argument"},
+      {"show " + code, "typing mistake"},
+      {"show 33WQHW9T4", "ten letters"},
+      {"show 33WQHW9T4O", "without I, L or O"},
+      {"solve " + code, "typing mistake"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.args);
+    Resultat r = grid(c.args);
+    EXPECT_EQ(r.statut, 2);
+    EXPECT_NE(r.erreurs.find(c.message), std::string::npos) << r.erreurs;
   }
 }
 

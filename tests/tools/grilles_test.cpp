@@ -14,7 +14,7 @@
 
 #include "core/grille.h"
 #include "core/solveur.h"
-#include "enclos.h"
+#include "core/enclos.h"
 #include "generation.h"
 #include "settings/chargement.h"
 

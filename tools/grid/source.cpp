@@ -1,6 +1,7 @@
 // Where tavlo-grid takes a grid from.
 #include "source.h"
 
+#include "core/code.h"
 #include "core/etatjeu.h"
 #include "core/grille.h"
 #include "core/regles.h"
@@ -24,14 +25,44 @@ bool estintegree(const std::string& id) {
   return false;
 }
 
+bool chargerecette(const Recette& r, Grille& g, GrilleGeneree& gg, std::string& erreur) {
+  const ErreurGeneration e = genere(r, gg);
+  if (e != ErreurGeneration::aucune) {
+    erreur = texteerreur(e, true);
+    return false;
+  }
+  ListeChaines lignes;
+  for (const std::string& l : gg.lignes) lignes.ajoutefin(l.c_str());
+  g.setfromgrivecdef(lignes);
+  g.fixeniveau(NIVEAUCODE);
+  return true;
+}
+
+bool chargecode(const std::string& code, Grille& g, std::string& erreur) {
+  Recette r;
+  const ErreurCode e = decodecode(code.c_str(), r);
+  if (e != ErreurCode::aucune) {
+    erreur = texteerreurcode(e, true);
+    return false;
+  }
+  GrilleGeneree gg;
+  return chargerecette(r, g, gg, erreur);
+}
+
 bool prepare(const Demande& d, Grille& g, std::string& erreur) {
+  Recette r;
   if (d.integreepermise && estintegree(d.source)) {
     metgrille(d.source.c_str(), g);
+  } else if (d.integreepermise && decodecode(d.source.c_str(), r) == ErreurCode::aucune) {
+    GrilleGeneree gg;
+    if (!chargerecette(r, g, gg, erreur)) return false;
   } else {
     ListeChaines lignes;
     if (!charge(lignes, d.source.c_str())) {
-      erreur = "cannot read " + d.source +
-               (d.integreepermise ? " (nor is it a built-in grid)" : std::string());
+      erreur = "cannot read " + d.source;
+      if (d.integreepermise)
+        erreur += std::string(" (nor is it a built-in grid or a grid code: ") +
+                  texteerreurcode(decodecode(d.source.c_str(), r), true) + ")";
       return false;
     }
     if (lignes.nombre() > LIGNESMAX) {

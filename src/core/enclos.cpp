@@ -1,13 +1,13 @@
 // Enclosed triangles: a flood fill over the lattice triangles of a box a
 // little larger than the cells.
-#include "enclos.h"
+#include "core/enclos.h"
 
 #include <algorithm>
 #include <climits>
 #include <set>
 #include <utility>
 
-#include "forme.h"
+#include "core/forme.h"
 #include "geometry/chemin.h"
 #include "geometry/disposition.h"
 

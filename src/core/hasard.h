@@ -1,7 +1,13 @@
-// Hasard: the generator's only source of chance. The engine is std::mt19937,
-// whose output the standard fixes; the standard distributions are not fixed
-// and differ between libraries, so the draws below are our own and a seed
-// gives the same grid everywhere.
+// Hasard: the generator's only source of chance. Two engines: std::mt19937,
+// whose output the standard fixes, made the built-in grids and stays theirs;
+// the grids of a grid code use our own SplitMix64, which no library can
+// change under a code already shared. The standard distributions are not
+// fixed and differ between libraries, so the draws below are our own and a
+// seed gives the same grid everywhere.
+//
+//   Hasard h(7);                                   // the built-in grids' engine
+//   Hasard k = Hasard::melangeur(0x100000007ull);  // the codes' engine
+//   std::uint32_t d = k.sous(6);                   // 0..5
 #pragma once
 
 #include <cstdint>
@@ -15,7 +21,22 @@ class Hasard {
  public:
   explicit Hasard(std::uint32_t graine) : moteur_(graine) {}
 
-  std::uint32_t brut() { return static_cast<std::uint32_t>(moteur_()); }
+  // SplitMix64 from state graine; each draw is the top half of one output.
+  static Hasard melangeur(std::uint64_t graine) {
+    Hasard h(0);
+    h.melangeur_ = true;
+    h.etat_ = graine;
+    return h;
+  }
+
+  std::uint32_t brut() {
+    if (!melangeur_) return static_cast<std::uint32_t>(moteur_());
+    etat_ += 0x9E3779B97F4A7C15ull;
+    std::uint64_t z = etat_;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return static_cast<std::uint32_t>((z ^ (z >> 31)) >> 32);
+  }
 
   // Uniform in 0..n-1 (0 when n < 2). Draws from the incomplete top slice of
   // the 32-bit range are thrown away, so every result is equally likely.
@@ -53,6 +74,8 @@ class Hasard {
 
  private:
   std::mt19937 moteur_;
+  bool melangeur_ = false;
+  std::uint64_t etat_ = 0;
 };
 
 }  // namespace tavlo::generation

@@ -9,17 +9,21 @@
 //   anneau    the centres at distance rayon .. rayon + epaisseur - 1 from the
 //             origin, a hole in the middle, plus --groupes bumps outside;
 //   serpent   a thin random walk of --groupes centres; --cap forbids going
-//             back against one direction, --sinueux is the chance to turn;
+//             back against one direction, --sinueux is the chance to turn,
+//             --hauteur keeps it within that many rows of the origin's;
 //   dentelle  every other point within --rayon, so that groups meet only at
 //             corners and leave single triangles empty between them; --trous
 //             drops that share of them while the rest stays in one piece.
+// With --allonge L, anneau and dentelle measure distances from the segment
+// of the A axis between -L and L instead of the origin: a long ring, a long
+// lace, bands as wide as the screen.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "hasard.h"
+#include "core/hasard.h"
 
 namespace tavlo::generation {
 
@@ -45,10 +49,11 @@ struct ParametresForme {
   int epaisseur = 1;
   int serre = 2;     // bloc: weight of a place = (its neighbours) ^ serre
   int saut = 0;      // bloc, serpent: percent of places taken two steps away
-  int hauteur = 0;   // bloc: rows allowed above and below the origin, 0 any
+  int hauteur = 0;   // bloc, serpent: rows allowed above and below the origin, 0 any
   int sinueux = 30;  // serpent: percent of turns
   int cap = -1;      // serpent: 0..5 forbids the opposite direction; -1 none
   int trous = 0;     // dentelle: percent of centres dropped
+  int allonge = 0;   // anneau, dentelle: half length of the middle segment
 };
 
 // The centres of one shape, sorted, moved so that their middle is near the

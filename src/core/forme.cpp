@@ -1,8 +1,7 @@
 // Shapes of grids: group centres grown, ringed, walked or laced.
-#include "forme.h"
+#include "core/forme.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -14,6 +13,13 @@ namespace tavlo::generation {
 namespace {
 
 using Ensemble = std::set<Point>;
+
+// Steps from q to the nearest point of the segment from (-l, 0) to (l, 0).
+int distanceaumilieu(Point q, int l) {
+  int d = distance(q, {0, 0});
+  for (int t = -l; t <= l; ++t) d = std::min(d, distance(q, {t, 0}));
+  return d;
+}
 
 int voisinsdans(const Ensemble& c, Point p, int pas = 1) {
   int n = 0;
@@ -70,11 +76,11 @@ std::vector<Point> anneau(const ParametresForme& p, Hasard& h) {
   const int e = std::max(1, p.epaisseur);
   Ensemble c;
   std::vector<Point> bords;
-  const Point origine{0, 0};
-  for (int a = -(r + e); a <= r + e; ++a) {
+  const int l = std::max(0, p.allonge);
+  for (int a = -(r + e + l); a <= r + e + l; ++a) {
     for (int b = -(r + e); b <= r + e; ++b) {
       const Point q{a, b};
-      const int d = distance(q, origine);
+      const int d = distanceaumilieu(q, l);
       if (d >= r && d < r + e)
         c.insert(q);
       else if (d == r + e || (r >= 2 && d == r - 1))
@@ -114,6 +120,7 @@ std::vector<Point> serpent(const ParametresForme& p, Hasard& h) {
     for (int d : essais) {
       const Point n = dernier + pas * PAS[d];
       if (c.count(n) || procheduncentre(c, n, pas == 1 ? dernier : n)) continue;
+      if (p.hauteur > 0 && std::abs(n.b) > p.hauteur) continue;
       c.insert(n);
       dernier = n;
       dir = d;
@@ -142,10 +149,11 @@ bool dunseultenant(const Ensemble& c) {
 
 std::vector<Point> dentelle(const ParametresForme& p, Hasard& h) {
   const int r = std::max(1, p.rayon);
+  const int l = std::max(0, p.allonge);
   Ensemble c;
-  for (int a = -r; a <= r; ++a)
+  for (int a = -(r + l); a <= r + l; ++a)
     for (int b = -r; b <= r; ++b)
-      if (distance({a, b}, {0, 0}) <= r) c.insert(2 * Point{a, b});
+      if (distanceaumilieu({a, b}, l) <= r) c.insert(2 * Point{a, b});
   std::vector<Point> ordre(c.begin(), c.end());
   h.melange(ordre);
   for (const Point& q : ordre) {
@@ -154,6 +162,11 @@ std::vector<Point> dentelle(const ParametresForme& p, Hasard& h) {
     if (!dunseultenant(c)) c.insert(q);
   }
   return {c.begin(), c.end()};
+}
+
+// p / q rounded half away from zero, for q > 0.
+int arrondi(long p, long q) {
+  return static_cast<int>(p >= 0 ? (2 * p + q) / (2 * q) : -((-2 * p + q) / (2 * q)));
 }
 
 }  // namespace
@@ -175,15 +188,16 @@ std::vector<Point> forme(const ParametresForme& p, Hasard& h) {
   else if (p.forme == "dentelle")
     c = dentelle(p, h);
   if (c.empty()) return c;
-  // Centre on the middle of the drawing (x runs as 2a + b, y as b).
-  double sx = 0, sy = 0;
+  // Centre on the middle of the drawing (x runs as 2a + b, y as b), rounded
+  // half away from zero in integers, so no platform's floating point decides.
+  long sx = 0, sy = 0;
   for (const Point& q : c) {
     sx += 2 * q.a + q.b;
     sy += q.b;
   }
-  const auto n = static_cast<double>(c.size());
-  const int b0 = static_cast<int>(std::lround(sy / n));
-  const int a0 = static_cast<int>(std::lround((sx / n - b0) / 2));
+  const auto n = static_cast<long>(c.size());
+  const int b0 = arrondi(sy, n);
+  const int a0 = arrondi(sx - b0 * n, 2 * n);
   for (Point& q : c) q = q + Point{-a0, -b0};
   std::sort(c.begin(), c.end());
   return c;
