@@ -204,9 +204,7 @@ bool fabrique(const Consignes& c, Fabrication& f, std::string& erreur) {
     if (plateau.remplit(f.solution, tirage, 50L * n)) break;
   }
 
-  // 3. The removals. A code's grid prefers the order whose last givens
-  // need the hardest step, needed one removal before the end already so
-  // that level 6 needs it too.
+  // 3. The removals.
   std::vector<int> sequence;
   int minimales = INT_MAX;
   int meilleur = -1;
@@ -225,18 +223,20 @@ bool fabrique(const Consignes& c, Fabrication& f, std::string& erreur) {
         donnees[ii] = f.solution[ii];
     }
     const int restantes = n - static_cast<int>(retirees.size());
+    // A code's grid ranks an order first by what its next to last givens
+    // need (level 6), then by what its last ones need (level 7).
     int rang = 0;
     if (codee && !retirees.empty()) {
       const int dur = echelon(plateau, donnees);
       donnees[static_cast<std::size_t>(retirees.back())] = f.solution[static_cast<std::size_t>(retirees.back())];
-      rang = 2 * dur + (echelon(plateau, donnees) == dur ? 1 : 0);
+      rang = (NBETAPES + 1) * echelon(plateau, donnees) + dur;
     }
     if (rang > meilleur || (rang == meilleur && restantes < minimales)) {
       meilleur = rang;
       minimales = restantes;
       sequence = std::move(retirees);
     }
-    if (codee && meilleur == 2 * (NBETAPES - 1) + 1) break;  // nothing harder to find
+    if (codee && meilleur == (NBETAPES + 2) * (NBETAPES - 1)) break;  // nothing harder to find
   }
   f.minimales = minimales;
 

@@ -9,7 +9,8 @@
 //  3. givens taken away one at a time in random order, each removal kept
 //     only if the solver still fills the grid by reasoning alone; of several
 //     orders the best wins (the fewest givens; for a code's grid, first the
-//     one whose last givens need the hardest step);
+//     one whose givens before the last removal need the hardest step, then
+//     the one whose last givens do);
 //  4. level tags from that order: the cells that could not go are tagged
 //     120, the last ones taken away 100, earlier ones 95, 90 and so on,
 //     the first ones not at all. Every level therefore shows the givens of

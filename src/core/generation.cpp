@@ -49,9 +49,10 @@ constexpr Modele MODELES[NBTAILLES][NBFAMILLES] = {
 
 constexpr int ENVIRON[NBTAILLES] = {45, 95, 160, 180};
 
-// Removal orders tried: enough for a hard level 7, few enough that the band
-// takes well under a second.
-constexpr int ESSAIS = 60;
+// Removal orders tried at most (the search stops at the first order whose
+// last givens need a hidden pair): the small shapes need many to find a
+// pair, and the largest still take well under a second.
+constexpr int ESSAIS = 100;
 
 Consignes consignes(const Recette& r) {
   const Modele& m = MODELES[static_cast<int>(r.taille)][static_cast<int>(r.famille)];

@@ -100,6 +100,9 @@ void groupe(Indice& h, const Plateau& p, int gr, unsigned places) {
 // The sentence of an elimination, about the cell h.cellule.
 void elimination(Indice& h, const Pas& pas) {
   std::string fr, en;
+  // the pair's two values, for paire and pairecachee
+  const std::string a = chiffre(std::countr_zero(pas.valeurs) + 1);
+  const std::string b = chiffre(31 - std::countl_zero(pas.valeurs) + 1);
   if (pas.etape == ETAPE_CONFINE) {
     const std::string v = chiffre(pas.valeur);
     fr = "Le " + v + " ne peut pas aller ici : dans l'hexagone montr\xE9, il doit aller dans une des "
@@ -107,21 +110,17 @@ void elimination(Indice& h, const Pas& pas) {
     en = v + " cannot go here: in the hexagon shown, " + v + " must go in one of the cells that "
          "touch this one.";
   } else if (pas.etape == ETAPE_PAIRE) {
-    const std::string deux = liste(pas.valeurs, false);
     const std::string two = liste(pas.valeurs, true);
     if (std::popcount(h.exclues) == 2) {
-      fr = "Ni le " + chiffre(std::countr_zero(pas.valeurs) + 1) + " ni le " +
-           chiffre(31 - std::countl_zero(pas.valeurs) + 1) + " ne peuvent aller ici : ";
+      fr = "Ni le " + a + " ni le " + b + " ne peuvent aller ici : ";
       en = two + " cannot go here: ";
     } else {
       fr = "Le " + liste(h.exclues, false) + " ne peut pas aller ici : ";
       en = liste(h.exclues, true) + " cannot go here: ";
     }
-    fr += "les deux cases montr\xE9" "es touchent celle-ci et se partagent le " + deux + ".";
+    fr += "les deux cases montr\xE9" "es touchent celle-ci et se partagent le " + a + " et le " + b + ".";
     en += "the two cells shown touch this one and hold " + two + " between them.";
   } else {
-    const std::string a = chiffre(std::countr_zero(pas.valeurs) + 1);
-    const std::string b = chiffre(31 - std::countl_zero(pas.valeurs) + 1);
     fr = "Seul le " + a + " ou le " + b + " peut aller ici : dans l'hexagone montr\xE9, le " + a +
          " et le " + b + " ne vont que dans cette case et l'autre case montr\xE9" "e.";
     en = "Only " + a + " or " + b + " can go here: in the hexagon shown, " + a + " and " + b +

@@ -52,8 +52,10 @@ struct Indice {
   const std::string& texte(bool enanglais) const { return enanglais ? anglais : francais; }
 };
 
-// solution: by cell number (GrilleGeneree::solution, Resolution::valeurs).
-// g's candidates are not touched; its tables are built as needed.
+// solution: by cell number. For a new grid, GrilleGeneree::solution; for a
+// catalogue grid, resous(g).valeurs at its level (every level of a
+// built-in grid has one solution). g's candidates are not touched; its
+// tables are built as needed.
 Indice indice(Grille& g, const std::vector<std::int16_t>& solution,
               unsigned etapes = ETAPES_TOUTES);
 

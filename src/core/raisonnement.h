@@ -37,6 +37,7 @@ struct Pas {
   bool placement() const { return etape == ETAPE_SEUL || etape == ETAPE_CACHE; }
 };
 
+// Holds a reference to its Plateau, which must outlive it.
 class Raisonnement {
  public:
   // Values outside 1..6 count as empty. When candidats is given (by cell

@@ -106,6 +106,7 @@ TEST(Generation, RecetteHorsTable) {
 // levels need "seul" only, levels 6 and 7 the hardest step the grid needs.
 TEST(Generation, ProprietesSurDesCodes) {
   int dures = 0;
+  int egales = 0;
   for (int t = 0; t < NBTAILLES; ++t) {
     for (int f = 0; f < NBFAMILLES; ++f) {
       for (std::uint32_t graine : {11u, 4000000000u}) {
@@ -137,14 +138,17 @@ TEST(Generation, ProprietesSurDesCodes) {
         }
         EXPECT_LE(gg.notes[1].plusdure, 0);
         EXPECT_LE(gg.notes[2].plusdure, 0);
-        EXPECT_EQ(gg.notes[6].plusdure, gg.notes[7].plusdure);
+        EXPECT_GE(gg.notes[6].plusdure, 2) << "level 6 needs confinement at least";
+        egales += gg.notes[6].plusdure == gg.notes[7].plusdure;
         dures += gg.notes[7].plusdure >= 3;
       }
     }
   }
-  // Most grids need a pair at level 7; the smallest shapes may not have
-  // room for one.
+  // Most grids need a pair at level 7, and level 6 needs what level 7
+  // needs; the smallest shapes may not have room for a pair, nor for one
+  // that a single given less brings.
   EXPECT_GE(dures, 24);
+  EXPECT_GE(egales, 28);
 }
 
 // The steps one at a time end where the fast solver ends, for each rung of

@@ -95,6 +95,12 @@ void verifieraison(Grille& g, const std::vector<std::int16_t>& sol, const Indice
         EXPECT_EQ(std::popcount(paire), 2);
         EXPECT_EQ(paire & h.exclues, h.exclues);
         for (std::int16_t c : h.raison) EXPECT_TRUE(touche(g, h.cellule, c));
+        const std::string a(1, static_cast<char>('0' + std::countr_zero(paire) + 1));
+        const std::string b(1, static_cast<char>('0' + 32 - std::countl_zero(paire)));
+        EXPECT_NE(h.francais.find("se partagent le " + a + " et le " + b + "."), std::string::npos)
+            << h.francais;
+        EXPECT_NE(h.anglais.find("hold " + a + " and " + b + " between them."), std::string::npos)
+            << h.anglais;
       } else {
         EXPECT_EQ(h.raison.size(), 1u);
         EXPECT_NE(h.groupe, 0);

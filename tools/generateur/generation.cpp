@@ -1,14 +1,14 @@
-// The generator's steps: shape, solution, removals, tags, tokens, check.
+// The built-in grids' stored form: the options as notes, the tokens packed
+// into lines, the lines read back and checked at every level.
 #include "generation.h"
 
 #include <algorithm>
-#include <climits>
 #include <map>
 #include <set>
 
+#include "core/enclos.h"
 #include "core/grille.h"
 #include "core/solveur.h"
-#include "core/enclos.h"
 #include "geometry/disposition.h"
 #include "stockage.h"
 
