@@ -21,7 +21,7 @@
 // context holds it any more, so deleting it early never leaves a context with
 // a dangling object. Contexts are owned by std::unique_ptr.
 //
-// Texts are Windows-1252 bytes; the implementation converts to UTF-8 itself.
+// Texts are Windows-1252 bytes; the backend converts them to what it draws with.
 #pragma once
 
 #include <cstdint>
@@ -62,7 +62,7 @@ Objet objetstock(Stock s);
 // Windows metrics; 0 gives a default height. Width: the average character
 // width, 0 for the natural width. Escapement in tenths of a degree,
 // counter-clockwise. Weight 0..1000 (0 = normal, 700 = bold). Face: a family
-// name ("Arial", "Times New Roman", ...) matched through fontconfig.
+// name ("Arial", "Times New Roman", ...) matched by the backend (fontconfig on cairo).
 Objet creefonte(std::int16_t hauteur, std::int16_t largeur, std::int16_t escapement,
                 std::int16_t poids, bool italique, const char* face);
 // Deletes an object made by this layer; false for null. Stock objects stay.

@@ -70,4 +70,8 @@ bool confirme(const char* texte, std::uint32_t style) {
   return boite(texte, style, BOITE_OKANNULER, ICONE_QUESTION) == REPONSE_OK;
 }
 
+std::int32_t enregistreravant(const char* texte, std::uint32_t style) {
+  return boite(texte, style, BOITE_ENREGISTRER, ICONE_QUESTION);
+}
+
 }  // namespace tavlo

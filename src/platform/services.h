@@ -39,8 +39,8 @@ struct Services {
 };
 Services& services();
 
-// Reads the running program's path (/proc/self/exe) and its arguments
-// (/proc/self/cmdline, joined by spaces), then as the variant below.
+// Reads the running program's path and its arguments (joined by spaces) as
+// the system tells them (internal/depart.h), then as the variant below.
 void initsysteme(const char* titre);
 // The caption waits for the first box; cheminprogramme and arguments come
 // from chemin and lignecommande (the first occurrence of the program path in
@@ -58,6 +58,10 @@ std::int32_t message(const char* texte, std::uint32_t style = 0);
 bool question(const char* texte, std::uint32_t style = 0);
 // OK and Cancel; question icon by default. True for OK.
 bool confirme(const char* texte, std::uint32_t style = 0);
+// Save, Don't save and Cancel, before closing with play not saved; question
+// icon by default. REPONSE_OUI for Save, REPONSE_NON for Don't save,
+// REPONSE_ANNULER for Cancel (Escape, or the box closed).
+std::int32_t enregistreravant(const char* texte, std::uint32_t style = 0);
 
 // ---- Processes ----
 // What program files end with here: nothing on Linux, ".exe" on Windows.

@@ -92,6 +92,9 @@ struct Cadre {
 enum : std::uint32_t {
   BOITE_OK = 0,
   BOITE_OKANNULER = 1,
+  // Save (REPONSE_OUI), Don't save (REPONSE_NON) and Cancel, the question of
+  // a program closing with work not saved; the classic Yes/No/Cancel value.
+  BOITE_ENREGISTRER = 3,
   BOITE_OUINON = 4,
   ICONE_ARRET = 16,
   ICONE_QUESTION = 32,
@@ -110,13 +113,15 @@ constexpr std::int32_t reponsedefaut(std::uint32_t style) {
   switch (boutonsde(style)) {
     case BOITE_OUINON: return defautdeux(style) ? REPONSE_NON : REPONSE_OUI;
     case BOITE_OKANNULER: return defautdeux(style) ? REPONSE_ANNULER : REPONSE_OK;
+    case BOITE_ENREGISTRER: return defautdeux(style) ? REPONSE_NON : REPONSE_OUI;
     default: return REPONSE_OK;
   }
 }
 constexpr std::int32_t reponseechap(std::uint32_t style) {
   switch (boutonsde(style)) {
     case BOITE_OUINON: return REPONSE_NON;
-    case BOITE_OKANNULER: return REPONSE_ANNULER;
+    case BOITE_OKANNULER:
+    case BOITE_ENREGISTRER: return REPONSE_ANNULER;
     default: return REPONSE_OK;
   }
 }

@@ -191,14 +191,19 @@ Point engrille(Point client) {
   return {client.x - c.origx(), c.origy() - client.y};
 }
 
-void sauveavecquestion(std::int16_t q) {
-  if (!demande(q, ICONE_QUESTION)) return;
+bool enregistre() {
   Reglages& r = reglages();
-  if (r.grillecour <= 0) return;
+  if (r.grillecour <= 0) return true;
   Chaine etat;
   ecritetatjeu(jeu().grille, etat);
   r.metpartie(r.grillecour, etat.texte());
-  if (!ecritreglages()) signaleechec();
+  if (ecritreglages()) return true;
+  signaleechec();
+  return false;
+}
+
+void sauveavecquestion(std::int16_t q) {
+  if (demande(q, ICONE_QUESTION)) enregistre();
 }
 
 void commande(std::int16_t id) {

@@ -55,8 +55,10 @@ void clicdroit();
 // cell action runs (the keyboard plays at its cursor through here too).
 void cliquecase(std::int16_t i);
 
-// Asks question q and, on Yes, saves the grid's state with the settings;
-// a failed write is told to the player.
+// Saves the grid's state with the settings; a failed write is told to the
+// player, and false.
+bool enregistre();
+// Asks question q and, on Yes, saves (enregistre).
 void sauveavecquestion(std::int16_t q);
 
 }  // namespace tavlo

@@ -198,14 +198,18 @@ std::int32_t traite(Fen f, const Message& m) {
       return 1;
     case Msg::ferme: {
       if (p.genre != 2) return 0;
-      bool oui;
+      // Save, Don't save or Cancel, from X, Ctrl+Q and the window's close
+      // button alike. A save that fails has said so and keeps the game open:
+      // nothing is lost.
+      bool ferme;
       {
         EnCommande c;
         TenueChrono t;
         Chaine texte;
-        oui = question(textemessage(texte, 9).texte(), ICONE_ARRET | DEFAUT_BOUTON2);
+        const std::int32_t r = enregistreravant(textemessage(texte, 9).texte());
+        ferme = r == REPONSE_NON || (r == REPONSE_OUI && enregistre());
       }
-      if (oui) systeme().detruitfenetre(f);
+      if (ferme) systeme().detruitfenetre(f);
       return 0;
     }
     case Msg::effacefond: return 0;

@@ -221,11 +221,11 @@ protected:
   }
   void pointe(Point p) { x("xdotool mousemove " + std::to_string(p.x) + " " + std::to_string(p.y)); }
 
-  // Closes through the panel's "X" and its question answered Yes by keys:
-  // No is the default, Yes the button after it.
+  // Closes through the panel's "X", its question answered Don't save by its
+  // mnemonic (Alt+N in both languages); Save is the default.
   void ferme(Programme& j, Point decale = {}) {
     clic({bouton(QUITTE).x + decale.x, bouton(QUITTE).y + decale.y});
-    ASSERT_TRUE(repond("Tab Return"));
+    ASSERT_TRUE(repond("alt+n"));
     EXPECT_EQ(j.termine(), 0) << j.erreurs();
   }
 
@@ -280,10 +280,10 @@ Plan* Jeu::plan_ = nullptr;
 
 std::int16_t pos(std::size_t i) { return static_cast<std::int16_t>(i); }
 
-// The first empty cell of grid 1 as the game starts.
-std::int16_t premierevide(const Plan& q) {
+// The first empty cell of grid 1 as the game starts, other than sauf.
+std::int16_t premierevide(const Plan& q, std::int16_t sauf = 0) {
   for (std::size_t k = 1; k < q.centres.size(); ++k)
-    if (q.valeurs[k] == 0) return pos(k);
+    if (q.valeurs[k] == 0 && pos(k) != sauf) return pos(k);
   return 0;
 }
 
@@ -456,16 +456,26 @@ TEST_F(Jeu, SavesByKeysRefusesACommandMeanwhileAndRestartsOnTheSameGame) {
   }
   EXPECT_TRUE(montre(cellule(i), MAGENTA, 0ms)) << "grid 1 still";
 
-  // The close question: No keeps the game, Yes ends it.
+  // The close question: Cancel (Escape) keeps the game.
   clic(bouton(QUITTE));
   ASSERT_TRUE(repond("Escape"));
   EXPECT_EQ(j.termine(200ms), -1);
   EXPECT_TRUE(montre(cellule(i), MAGENTA));
-  ferme(j);
+  // A value placed after the last save, then Save, the default, by Return:
+  // the game ends with it kept.
+  const std::int16_t k = premierevide(q, i);
+  const std::int16_t vk = q.solution[static_cast<std::size_t>(k)];
+  clic(chiffre(vk));
+  clic(cellule(k));
+  ASSERT_TRUE(montre(cellule(k), MAGENTA));
+  tape("ctrl+q");
+  ASSERT_TRUE(repond("Return"));
+  EXPECT_EQ(j.termine(), 0) << j.erreurs();
 
-  // Started again, the same game.
+  // Started again, the same game, the value placed last included.
   Programme encore = joue();
   EXPECT_TRUE(montre(cellule(i), MAGENTA));
+  EXPECT_TRUE(montre(cellule(k), MAGENTA));
   ferme(encore);
 }
 
@@ -634,9 +644,9 @@ TEST_F(Jeu, SolvesGridOneByKeyboardOnlyWithACursorAndARefusalToSee) {
   EXPECT_TRUE(montre(cellule(derniere), MAGENTA, 0ms));
   ASSERT_TRUE(repond("Return"));
   ASSERT_TRUE(repond("Escape"));  // not saved
-  // Ctrl+Q asks to close; Yes is the button after the default No.
+  // Ctrl+Q asks to close; Don't save by its mnemonic.
   tape("ctrl+q");
-  ASSERT_TRUE(repond("Tab Return"));
+  ASSERT_TRUE(repond("alt+n"));
   EXPECT_EQ(j.termine(), 0) << j.erreurs();
 }
 

@@ -1,4 +1,4 @@
-// SystemeEssai: the window system without a display, for tests and tools. It
+// SystemeEssai: the window system without a display, for tests. It
 // keeps windows, controls, shapes, timers and key states as plain values,
 // answers message boxes from a script, records beeps, lets the test set the
 // clock, the screen and the mouse, and paints each window into an image the

@@ -109,8 +109,8 @@ public:
   ContexteGdi& operator=(const ContexteGdi&) = delete;
 
   // A memory context reports the size of the device it is compatible with.
-  // A window's paint context draws on the screen: it has no twin (jumeau),
-  // and a frame is made off-screen.
+  // GDI contexts have no twin (jumeau): a frame is drawn in a memory context
+  // and copied into the window's image.
   std::unique_ptr<Contexte> memoire() const override {
     return std::make_unique<ContexteGdi>(nullptr, largeur_, hauteur_);
   }

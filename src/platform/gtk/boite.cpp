@@ -46,6 +46,10 @@ std::int32_t SystemeGtk::boite(const char* texte, const char* titre, std::uint32
     jeu = {{en ? "_No" : "_Non", REPONSE_NON}, {en ? "_Yes" : "_Oui", REPONSE_OUI}};
   else if (boutons == BOITE_OKANNULER)
     jeu = {{en ? "_Cancel" : "_Annuler", REPONSE_ANNULER}, {"_OK", REPONSE_OK}};
+  else if (boutons == BOITE_ENREGISTRER)
+    jeu = {{en ? "Do_n't Save" : "_Ne pas enregistrer", REPONSE_NON},
+           {en ? "_Cancel" : "_Annuler", REPONSE_ANNULER},
+           {en ? "_Save" : "_Enregistrer", REPONSE_OUI}};
 
   internal::WidgetPtr dialogue(
       gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, g.type, GTK_BUTTONS_NONE, "%s", message.c_str()));

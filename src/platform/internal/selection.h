@@ -1,6 +1,6 @@
 // Internal to tavlo::platform: the four objects a context holds selected, with
 // the reference counting that keeps a deleted object alive while selected.
-// Both the cairo contexts and ContexteTrace keep one.
+// Every context that makes pixels keeps one, through ContexteEtat.
 #pragma once
 
 #include "platform/dessin.h"
