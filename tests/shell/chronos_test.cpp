@@ -7,9 +7,9 @@
 namespace tavlo {
 namespace {
 
-using Chronometre = shelltest::AvecSysteme;
+using Stopwatch = shelltest::AvecSysteme;
 
-TEST_F(Chronometre, DisplayTexts) {
+TEST_F(Stopwatch, DisplayTexts) {
   struct Cas {
     std::int32_t secondes;
     const char* texte;
@@ -27,7 +27,7 @@ TEST_F(Chronometre, DisplayTexts) {
   }
 }
 
-TEST_F(Chronometre, PeriodsAddUpAndTheTickWrapIsHarmless) {
+TEST_F(Stopwatch, PeriodsAddUpAndTheTickWrapIsHarmless) {
   s.fixetictac(0xFFFFF000u);  // 4096 ms before the counter wraps
   Chrono k;
   EXPECT_EQ(k.secondes(), 0);
@@ -47,7 +47,7 @@ TEST_F(Chronometre, PeriodsAddUpAndTheTickWrapIsHarmless) {
   EXPECT_FALSE(k.enmarche());
 }
 
-TEST_F(Chronometre, OnlyTheCurrentGridRunsAndOnlyWhenAllowed) {
+TEST_F(Stopwatch, OnlyTheCurrentGridRunsAndOnlyWhenAllowed) {
   Chronos c;
   c.regle(false, 2, false);
   EXPECT_FALSE(c[2].enmarche());  // option off: nothing runs

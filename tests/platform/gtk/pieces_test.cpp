@@ -250,7 +250,7 @@ TEST(Clavier, AnAutoRepeatIsNotAFirstPress) {
 
 // ---- pointers ----------------------------------------------------------------
 
-TEST(Masques, BlackWhiteAndTransparentPixels) {
+TEST(Masks, BlackWhiteAndTransparentPixels) {
   std::uint8_t et[128], ou[128];
   std::fill(std::begin(et), std::end(et), 0xFF);
   std::fill(std::begin(ou), std::end(ou), 0x00);
