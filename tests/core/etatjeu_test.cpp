@@ -38,7 +38,7 @@ protected:
   Grille g;
 };
 
-TEST_F(SeptCases, Ecriture) {
+TEST_F(SeptCases, Writing) {
   struct Cas {
     std::vector<int> valeurs;  // per cell; a negative number -m is an empty cell marked m
     const char* texte;
@@ -66,7 +66,7 @@ TEST_F(SeptCases, Ecriture) {
   }
 }
 
-TEST_F(SeptCases, Lecture) {
+TEST_F(SeptCases, Reading) {
   struct Cas {
     const char* texte;
     std::vector<int> valeurs;  // as above
@@ -109,14 +109,14 @@ protected:
   Grille g;
 };
 
-TEST_F(AvecDonnee, LettresSurLaDonnee) {
+TEST_F(AvecDonnee, LettersOnTheGiven) {
   EXPECT_TRUE(litetatjeu(g, "ab"));
   EXPECT_EQ(g.valeur(1), 1);
   EXPECT_EQ(g.valeur(2), 2);
   EXPECT_EQ(enattente(), (std::vector<std::string>{"v,2,2"}));
 }
 
-TEST_F(AvecDonnee, TexteQuiNeConvientPas) {
+TEST_F(AvecDonnee, TextThatDoesNotFit) {
   // A value other than the given's, one code too many, a given emptied by
   // "G" before the text runs out.
   for (const char* texte : {"b", "AKKG", "A12KG1", "GKKG"}) {
@@ -134,7 +134,7 @@ TEST_F(AvecDonnee, TexteQuiNeConvientPas) {
 // Givens never change through a state text: "G", marks and any byte that
 // repeats them pass over a given; a value that differs from it, written or
 // repeated, refuses the whole text.
-TEST(EtatJeu, LesDonneesNeChangentJamais) {
+TEST(EtatJeu, GivensNeverChange) {
   struct Cas {
     const char* texte;
     bool convient;
@@ -173,7 +173,7 @@ TEST(EtatJeu, LesDonneesNeChangentJamais) {
   }
 }
 
-TEST_F(AvecDonnee, VidangeDesRecords) {
+TEST_F(AvecDonnee, RecordsAreEmptied) {
   ASSERT_TRUE(litetatjeu(g, "A14C"));
   g.fixevaleur(3, 0);  // the build restores the queued value
   g.construit();
@@ -194,7 +194,7 @@ TEST_F(AvecDonnee, VidangeDesRecords) {
 
 // Writing then reading at the same level gives back every value and the
 // marks of every empty cell.
-TEST(EtatJeu, AllerRetourSurDesGrillesAuHasard) {
+TEST(EtatJeu, RoundTripOnRandomGrids) {
   std::mt19937 gen(2024);
   for (int n = 0; n < 60; ++n) {
     Grille g;

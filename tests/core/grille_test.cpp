@@ -28,7 +28,7 @@ int nbvoisins(const Grille& g, std::int16_t i) {
   return n;
 }
 
-TEST(Grille, UnGroupeAlOrigine) {
+TEST(Grille, OneGroupAtTheOrigin) {
   Grille g;
   charge(g, {"X"});
   g.construit();
@@ -67,7 +67,7 @@ TEST(Grille, UnGroupeAlOrigine) {
   EXPECT_EQ(g.numero("A:AB"), 0);
 }
 
-TEST(Grille, DeuxGroupesVoisins) {
+TEST(Grille, TwoNeighbouringGroups) {
   Grille g;
   charge(g, {"X", "XA"});
   g.construit();
@@ -84,7 +84,7 @@ TEST(Grille, DeuxGroupesVoisins) {
   EXPECT_EQ(nbvoisins(g, g.numero(":AF")), 9);
 }
 
-TEST(Grille, MarquesBasculees) {
+TEST(Grille, MarksToggled) {
   Grille g;
   charge(g, {"X"});
   g.construit();
@@ -102,7 +102,7 @@ TEST(Grille, MarquesBasculees) {
   EXPECT_FALSE(g.ademarques());
 }
 
-TEST(Grille, RetourAuxNombresFixes) {
+TEST(Grille, BackToTheFixedNumbers) {
   Grille g;
   charge(g, {"X", "WPJ%100"});  // ":AB" is a given 1 at level 6
   g.construit();
@@ -123,7 +123,7 @@ TEST(Grille, RetourAuxNombresFixes) {
   EXPECT_EQ(g.marques(g.numero("E:AB")), 16);
 }
 
-TEST(Grille, ToutRempli) {
+TEST(Grille, AllFilled) {
   Grille g;
   charge(g, {"X", "WPJ%100"});
   g.construit();
@@ -137,7 +137,7 @@ TEST(Grille, ToutRempli) {
   EXPECT_TRUE(g.toutrempli());
 }
 
-TEST(Grille, AccesseursHorsTable) {
+TEST(Grille, AccessorsOutsideTheTable) {
   Grille g;
   EXPECT_EQ(g.valeur(1), 0);  // nothing loaded yet
   charge(g, {"X"});
@@ -156,7 +156,7 @@ TEST(Grille, AccesseursHorsTable) {
   EXPECT_EQ(g.voisin(1, 12), 0);
 }
 
-TEST(Grille, TestsDeToucher) {
+TEST(Grille, HitTests) {
   Grille g;
   charge(g, {"X", "XA"});
   g.construit();
@@ -187,7 +187,7 @@ TEST(Grille, TestsDeToucher) {
   EXPECT_STREQ(libelle.texte(), "L1 C3");
 }
 
-TEST(Grille, CaseAuBordDuRayon) {
+TEST(Grille, ACellAtTheEdgeOfTheRadius) {
   Grille g;
   charge(g, {"X"});
   g.construit();
@@ -201,7 +201,7 @@ TEST(Grille, CaseAuBordDuRayon) {
   EXPECT_EQ(dessous, -64);
 }
 
-TEST(Grille, TailleEtAngleRecalculentLesPositions) {
+TEST(Grille, SizeAndAngleRecomputeThePositions) {
   Grille g;
   charge(g, {"X"});
   g.construit();
@@ -223,7 +223,7 @@ TEST(Grille, TailleEtAngleRecalculentLesPositions) {
   EXPECT_EQ(g.ydecase(ab), 25);
 }
 
-TEST(Grille, ChargerRemetLesTablesEtGardeLaTaille) {
+TEST(Grille, LoadingResetsTheTablesAndKeepsTheSize) {
   Grille g;
   g.fixetaille(60);
   charge(g, {"X", "XA"});
@@ -239,7 +239,7 @@ TEST(Grille, ChargerRemetLesTablesEtGardeLaTaille) {
 
 // Whatever the lines hold, loading, building, judging and the state text
 // stay within the tables (the sanitizers watch the memory).
-TEST(Grille, DefinitionsQuelconques) {
+TEST(Grille, ArbitraryDefinitions) {
   std::string long1;
   for (int k = 0; k < 5000; ++k) long1 += "A9";
   std::string long2 = "X";

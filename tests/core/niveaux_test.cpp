@@ -59,7 +59,7 @@ TEST(LigneDef, Format) {
   EXPECT_FALSE(d.lit(nullptr));
 }
 
-TEST(Definition, ValeursEtDerniereLigneGagnante) {
+TEST(Definition, ValuesAndTheLastLineWins) {
   Grille g;
   charge(g, {"x", "WPJ%90", "VQJ", "WRJ%95", "A:AB"});
   EXPECT_TRUE(g.valeurspresentes());
@@ -76,7 +76,7 @@ TEST(Definition, ValeursEtDerniereLigneGagnante) {
   EXPECT_FALSE(sans.valeurspresentes());
 }
 
-TEST(Niveaux, TableDesPourcentages) {
+TEST(Niveaux, PercentageTable) {
   const std::int16_t attendus[] = {75, 75, 80, 85, 90, 95, 100, 120, 75};
   for (int k = 0; k <= 8; ++k) EXPECT_EQ(Grille::pourcentdeniveau(k), attendus[k]) << k;
   for (int k = 1; k <= 7; ++k) EXPECT_EQ(Grille::niveaudepourcent(attendus[k]), k);
@@ -91,7 +91,7 @@ std::vector<std::string> fleur(const char* directions) {
   return l;
 }
 
-TEST(Niveaux, Decalage) {
+TEST(Niveaux, Offset) {
   struct Cas {
     const char* autour;
     int decalage;
@@ -108,7 +108,7 @@ TEST(Niveaux, Decalage) {
   EXPECT_EQ(g.calculedecalage(), 3);
 }
 
-TEST(Niveaux, NiveauEffectifAvecDecalage) {
+TEST(Niveaux, EffectiveLevelWithAnOffset) {
   struct Cas {
     const char* autour;
     int niveau, effectif, applique, affiche;
@@ -130,7 +130,7 @@ TEST(Niveaux, NiveauEffectifAvecDecalage) {
   }
 }
 
-TEST(Niveaux, DisponibiliteDuNiveau7) {
+TEST(Niveaux, AvailabilityOfLevel7) {
   struct Cas {
     std::vector<std::string> lignes;
     bool disponible;
@@ -166,7 +166,7 @@ TEST(Niveaux, DisponibiliteDuNiveau7) {
   EXPECT_FALSE(g.estfixe(g.numero(":AF")));
 }
 
-TEST(Niveaux, PourcentNulDonneNiveau6) {
+TEST(Niveaux, ZeroPercentGivesLevel6) {
   for (std::int16_t p : {0, 74, -3}) {
     Grille g;
     charge(g, {"X", "WPJ%100"});
@@ -179,7 +179,7 @@ TEST(Niveaux, PourcentNulDonneNiveau6) {
   }
 }
 
-TEST(Niveaux, DonneeSelonLeSeuil) {
+TEST(Niveaux, GivenByTheThreshold) {
   // A packed grid has no shift, so level k applies its own threshold.
   std::vector<std::string> lignes = fleur("ABCDEF");
   lignes.push_back("WPJ%95");
@@ -196,7 +196,7 @@ TEST(Niveaux, DonneeSelonLeSeuil) {
   }
 }
 
-TEST(Niveaux, RevelerSeulementAuChangement) {
+TEST(Niveaux, RevealOnlyOnAChange) {
   Grille g;
   charge(g, {"X", "WPJ%100"});
   g.fixepourcent(100);

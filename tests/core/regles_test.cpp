@@ -54,7 +54,7 @@ std::vector<int> candidatsbruts(const Grille& g) {
   return attendus;
 }
 
-TEST(Regles, CandidatsCommeLaRegle) {
+TEST(Regles, CandidatesFollowTheRule) {
   std::mt19937 gen(99);
   for (int n = 0; n < 40; ++n) {
     Grille g;
@@ -72,7 +72,7 @@ TEST(Regles, CandidatsCommeLaRegle) {
   }
 }
 
-TEST(Regles, GroupeCompleteParLeDernierChiffre) {
+TEST(Regles, GroupCompletedByTheLastDigit) {
   Grille g;
   charge(g, {"X"});
   g.construit();
@@ -92,7 +92,7 @@ TEST(Regles, GroupeCompleteParLeDernierChiffre) {
   EXPECT_TRUE(estresolue(g));
 }
 
-TEST(Regles, VoisinParUnCoin) {
+TEST(Regles, NeighbourByACorner) {
   Grille g;
   charge(g, {"X", "XA"});
   g.construit();
@@ -108,7 +108,7 @@ TEST(Regles, VoisinParUnCoin) {
   EXPECT_TRUE(estpermis(g, g.numero("D:AB"), 4));
 }
 
-TEST(Regles, EffacerRendLaValeur) {
+TEST(Regles, ErasingGivesTheValueBack) {
   Grille g;
   charge(g, {"X"});
   g.construit();
@@ -126,7 +126,7 @@ TEST(Regles, EffacerRendLaValeur) {
   }
 }
 
-TEST(Regles, DonneeIntacte) {
+TEST(Regles, GivenUntouched) {
   Grille g;
   charge(g, {"X", "WRJ%100"});
   g.construit();
@@ -140,7 +140,7 @@ TEST(Regles, DonneeIntacte) {
   }
 }
 
-TEST(Regles, GommeEtMarques) {
+TEST(Regles, EraserAndMarks) {
   Grille g;
   charge(g, {"X"});
   g.construit();

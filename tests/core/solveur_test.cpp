@@ -84,7 +84,7 @@ std::vector<std::string> lignesde(const std::string& mots) {
   return lignes;
 }
 
-TEST(Solveur, CompteCommeLeRetourArriere) {
+TEST(Solveur, CountsLikeBacktracking) {
   std::mt19937 gen(2024);
   const char* const sommets[] = {"", "A", "B", "C", "D", "E", "F", "A2", "AB", "B2"};
   int parissue[3] = {};
@@ -156,7 +156,7 @@ struct Cas {
   bool toutes;   // with hidden pairs too: every step
 };
 
-TEST(Solveur, EtapesDeRaisonnement) {
+TEST(Solveur, ReasoningSteps) {
   // clang-format off
   const Cas cas[] = {
       {"five values of a group", "X :AB=1 C:AF=2 D:AB=3 D:AF=4 E:AB=5", true, true, true, true, true},
@@ -198,7 +198,7 @@ TEST(Solveur, EtapesDeRaisonnement) {
   }
 }
 
-TEST(Solveur, GrillesLimites) {
+TEST(Solveur, GridsAtTheLimits) {
   struct Limite {
     const char* nom;
     const char* grille;
@@ -229,7 +229,7 @@ TEST(Solveur, GrillesLimites) {
 
 // A solution drawn with a chooser is a solution, changes with the chooser,
 // and keeps the givens.
-TEST(Solveur, RemplitAuHasard) {
+TEST(Solveur, FillsAtRandom) {
   Grille g;
   charge(g, lignesde("X XA XB XAB XC XD2 A:AB=3"));
   g.fixeniveau(6);

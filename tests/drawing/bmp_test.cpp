@@ -25,7 +25,7 @@ Couleur c(int i) { return rvb(static_cast<std::uint8_t>(i), static_cast<std::uin
 
 bool lit(const Octets& o, PixelsBmp& p) { return litbmp(o, p); }
 
-TEST(Bmp, Rle8ChaqueCode) {
+TEST(Bmp, Rle8EveryCode) {
   // 6 x 4, bottom row first.
   Fichier f{6, 4};
   f.donnees = {
@@ -52,7 +52,7 @@ TEST(Bmp, Rle8ChaqueCode) {
   EXPECT_EQ(p.pixels, attendu);
 }
 
-TEST(Bmp, Rle8DecoupeAuBordSansDebordement) {
+TEST(Bmp, Rle8ClipsAtTheEdgeWithoutOverflow) {
   Fichier f{4, 2};
   f.donnees = {
       255, 1,           // run far past the row end: clipped
@@ -67,7 +67,7 @@ TEST(Bmp, Rle8DecoupeAuBordSansDebordement) {
   EXPECT_EQ(p.pixels, (std::vector<Couleur>{c(0), c(0), c(0), c(0), c(1), c(1), c(1), c(1)}));
 }
 
-TEST(Bmp, HuitBitsNonCompresses) {
+TEST(Bmp, EightBitsUncompressed) {
   // Width 3: each row is padded to 4 bytes.
   for (const bool duhaut : {false, true}) {
     Fichier f{3, duhaut ? -2 : 2};
@@ -82,7 +82,7 @@ TEST(Bmp, HuitBitsNonCompresses) {
   }
 }
 
-TEST(Bmp, IndiceHorsPaletteDonneNoir) {
+TEST(Bmp, AnIndexOutsideThePaletteGivesBlack) {
   Fichier f{2, 1};
   f.nbcouleurs = 4;
   f.donnees = {1, 3, 1, 200, 0, 1};
@@ -94,7 +94,7 @@ TEST(Bmp, IndiceHorsPaletteDonneNoir) {
 // Every proper prefix of a valid file is truncated, whether or not the file
 // header gives the file's size: the size check, the end-of-bitmap mark or
 // the row count must catch it.
-TEST(Bmp, FichierTronqueLuCommeAbsent) {
+TEST(Bmp, ATruncatedFileReadsAsMissing) {
   Fichier rle{6, 3};
   rle.donnees = {3, 1, 0, 3, 2, 3, 4, 0, 0, 0, 0, 2, 2, 1, 2, 2, 0, 1};
   Fichier brut{3, 2};
@@ -117,7 +117,7 @@ TEST(Bmp, FichierTronqueLuCommeAbsent) {
   }
 }
 
-TEST(Bmp, EntetesRefusees) {
+TEST(Bmp, RefusedHeaders) {
   struct Cas {
     const char* quoi;
     void (*change)(Fichier&);
@@ -157,7 +157,7 @@ void ecris32(Octets& o, std::size_t pos, std::uint32_t v) {
 // The file-size field is what every other size is checked against: a file
 // that claims to end inside its own headers is refused before any of them is
 // measured back from that end.
-TEST(Bmp, TailleDeFichierPlusCourteQueLesEntetes) {
+TEST(Bmp, FileSizeShorterThanTheHeaders) {
   // A short file whose header promises 256 colours but holds one: measured
   // from a wrapped end, the palette would be read far past the buffer.
   Fichier f{2, 2};
@@ -175,7 +175,7 @@ TEST(Bmp, TailleDeFichierPlusCourteQueLesEntetes) {
   }
 }
 
-TEST(Bmp, LesPlusGrandsCotesAcceptes) {
+TEST(Bmp, TheLargestSidesAccepted) {
   for (const auto& [l, h] : {std::pair{BMP_COTEMAX, 1}, std::pair{1, BMP_COTEMAX}}) {
     Fichier f{l, h};
     f.donnees = {0, 1};  // end of bitmap at once: all entry 0
@@ -198,7 +198,7 @@ Fichier aabimer() {
 
 // Random damage to a valid file: whatever the reader makes of it, it stays
 // inside the buffer (the sanitizers watch) and a picture it accepts is whole.
-TEST(Bmp, OctetsAbimesSansDebordement) {
+TEST(Bmp, DamagedBytesWithoutOverflow) {
   const Fichier f = aabimer();
   const Octets base = f.octets();
   std::mt19937 gen(12345);
@@ -225,7 +225,7 @@ TEST(Bmp, OctetsAbimesSansDebordement) {
 // at which sizes meet: zero, one, the header sizes, the file's own size and
 // its neighbours, the caps and the ends of the 32-bit range. Several damages
 // may fall on one file, so that checks that depend on each other are crossed.
-TEST(Bmp, ChampsDEnteteAuxLimites) {
+TEST(Bmp, HeaderFieldsAtTheirLimits) {
   const Fichier f = aabimer();
   const Octets base = f.octets();
   const auto taille = static_cast<std::uint32_t>(base.size());
@@ -343,7 +343,7 @@ Fichier melange(std::int32_t l, std::int32_t h, unsigned graine) {
   return f;
 }
 
-TEST(BmpReduit, SansReductionLesMemesPixels) {
+TEST(BmpReduit, WithoutShrinkingTheSamePixels) {
   Fichier rle = melange(13, 9, 1);
   Fichier brut{3, -2};
   brut.compression = 0;
@@ -360,7 +360,7 @@ TEST(BmpReduit, SansReductionLesMemesPixels) {
     }
 }
 
-TEST(BmpReduit, MoyenneDesSurfacesCouvertes) {
+TEST(BmpReduit, AverageOfTheAreasCovered) {
   // 2364 x 1771 to 800 x 600 in small: ratios a little under 3, and one side
   // kept; pictures from the top and from the bottom.
   const struct {
@@ -392,7 +392,7 @@ TEST(BmpReduit, MoyenneDesSurfacesCouvertes) {
   EXPECT_EQ(b.pixels, a.pixels);
 }
 
-TEST(BmpReduit, RefuseCeQueLaLectureRefuse) {
+TEST(BmpReduit, RefusesWhatReadingRefuses) {
   const Fichier f = melange(11, 6, 3);
   const Octets complet = f.octets();
   for (std::size_t n = 0; n < complet.size(); ++n) {

@@ -34,7 +34,7 @@ protected:
   const BitmapStocke table[2] = {{1, bon.data(), bon.size()}, {2, abime.data(), abime.size()}};
 };
 
-TEST_F(Images, EtireToutQuandLaSourceEstNulle) {
+TEST_F(Images, StretchesAllWhenTheSourceIsEmpty) {
   Image im;
   ASSERT_TRUE(im.chargeimage(1, table));
   EXPECT_EQ(im.largeur(), 2);
@@ -50,7 +50,7 @@ TEST_F(Images, EtireToutQuandLaSourceEstNulle) {
   EXPECT_EQ(lispixel(pixels, 20, 20), 0xFFFFFFu);
 }
 
-TEST_F(Images, SeulesDeuxDimensionsNullesDonnentToutLeBitmap) {
+TEST_F(Images, OnlyTwoZeroSidesGiveTheWholeBitmap) {
   Image im;
   ASSERT_TRUE(im.chargeimage(1, table));
   ContexteTrace t;
@@ -61,7 +61,7 @@ TEST_F(Images, SeulesDeuxDimensionsNullesDonnentToutLeBitmap) {
   EXPECT_NE(std::find(l.begin(), l.end(), "etire 0 0 800 600 memoire2 0 0 100 0"), l.end());
 }
 
-TEST_F(Images, AbsenteOuIlliseeLaisseVide) {
+TEST_F(Images, MissingOrUnreadableLeavesEmpty) {
   for (const std::int16_t n : {7, 2}) {  // no such number; bytes cut short
     Image im;
     ASSERT_TRUE(im.chargeimage(1, table));
@@ -79,7 +79,7 @@ TEST_F(Images, AbsenteOuIlliseeLaisseVide) {
   }
 }
 
-TEST_F(Images, LibererDeuxFois) {
+TEST_F(Images, ReleasingTwice) {
   Image im;
   im.libere();
   ASSERT_TRUE(im.chargeimage(1, table));
@@ -92,7 +92,7 @@ TEST_F(Images, LibererDeuxFois) {
 
 // A help page is kept at the size it is shown: the image still reports the
 // picture's size, and source rectangles are still in the picture's pixels.
-TEST_F(Images, ReduiteALaTailleOuElleEstMontree) {
+TEST_F(Images, ShrunkToTheSizeItIsShownAt) {
   // 4 x 4: red left half, blue right half, shrunk to 2 x 2.
   Fichier f{4, 4};
   f.nbcouleurs = 2;

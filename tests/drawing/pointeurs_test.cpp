@@ -37,7 +37,7 @@ protected:
   Releve releve;
 };
 
-TEST(Regle, PremiereQuiSApplique) {
+TEST(PointerRule, TheFirstThatAppliesWins) {
   struct Cas {
     std::int16_t occupation;
     bool pages, surgroupe, effacement;
@@ -57,7 +57,7 @@ TEST(Regle, PremiereQuiSApplique) {
   }
 }
 
-TEST_F(Pointeur, ChiffrePuisGommeEtUnSeulAppelSansForcer) {
+TEST_F(Pointeur, DigitThenEraserAndOneCallUnlessForced) {
   p.etat.chiffre = 4;
   p.choisit();
   p.choisit();  // same state: the window is not asked again
@@ -70,7 +70,7 @@ TEST_F(Pointeur, ChiffrePuisGommeEtUnSeulAppelSansForcer) {
   EXPECT_EQ(p.code(), 0);
 }
 
-TEST_F(Pointeur, CompteurOccupe) {
+TEST_F(Pointeur, BusyCounter) {
   p.etat.chiffre = 4;
   p.choisit();
   p.occupe();
@@ -95,7 +95,7 @@ TEST_F(Pointeur, CompteurOccupe) {
   EXPECT_EQ(p.code(), POINTEUR_ATTENTE);
 }
 
-TEST_F(Pointeur, SurUnCentreDeGroupe) {
+TEST_F(Pointeur, OverAGroupCentre) {
   p.etat.chiffre = 3;
   p.choisit();
   p.etat.surgroupe = true;
@@ -109,7 +109,7 @@ TEST_F(Pointeur, SurUnCentreDeGroupe) {
   EXPECT_EQ(releve.codes(), (Codes{3, 9, 3, 10, 8}));
 }
 
-TEST(Pointeurs, AvantEtApresLaFenetre) {
+TEST(Pointeurs, BeforeAndAfterTheWindow) {
   Pointeurs p;
   Releve releve;
   p.etat.chiffre = 5;
@@ -131,7 +131,7 @@ int pixels(const MasquePointeur& m, bool et, bool ou) {
   return n;
 }
 
-TEST(Masques, PointsChaudsEtSystemes) {
+TEST(Masks, HotSpotsAndSystemPointers) {
   const std::pair<int, std::pair<int, int>> attendus[] = {
       {0, {16, 16}}, {1, {1, 1}}, {4, {1, 1}}, {6, {1, 1}}, {9, {16, 16}}, {10, {15, 22}}};
   for (const auto& [code, point] : attendus) {
@@ -146,7 +146,7 @@ TEST(Masques, PointsChaudsEtSystemes) {
   for (int code : {-1, 7, 8, 11}) EXPECT_EQ(masquepointeur(code), nullptr) << code;
 }
 
-TEST(Masques, NoirOpaqueEtBlancSeulementDansLaFleche) {
+TEST(Masks, OpaqueBlackAndWhiteOnlyInTheArrow) {
   for (int code : {0, 1, 2, 3, 4, 5, 6, 9, 10}) {
     const MasquePointeur& m = *masquepointeur(code);
     const bool fleche = code >= 1 && code <= 6;
@@ -161,7 +161,7 @@ TEST(Masques, NoirOpaqueEtBlancSeulementDansLaFleche) {
   }
 }
 
-TEST(Masques, ChiffresDifferentsEnBasADroite) {
+TEST(Masks, DifferentDigitsAtTheBottomRight) {
   const MasquePointeur& un = *masquepointeur(1);
   for (int k = 2; k <= 6; ++k) {
     const MasquePointeur& m = *masquepointeur(k);

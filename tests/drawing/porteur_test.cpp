@@ -15,7 +15,7 @@ namespace {
 
 using Lignes = std::vector<std::string>;
 
-TEST(Porteur, PrecedentPrisAuPremierContexteSeulement) {
+TEST(Porteur, PreviousTakenFromTheFirstContextOnly) {
   ContexteTrace t;
   ContexteSuivi m = suivi(creecontextememoire(t));
   Porteur p;
@@ -40,7 +40,7 @@ TEST(Porteur, PrecedentPrisAuPremierContexteSeulement) {
   EXPECT_EQ(t.lignes().back(), "selectionne stylonoir");
 }
 
-TEST(Porteur, RienAvantUnePremiereVraieSelection) {
+TEST(Porteur, NothingBeforeAFirstRealSelection) {
   ContexteTrace t;
   t.efface();
   Porteur p;
@@ -55,7 +55,7 @@ TEST(Porteur, RienAvantUnePremiereVraieSelection) {
   EXPECT_EQ(t.lignes(), (Lignes{"selectionne brosse #00FF00"}));
 }
 
-TEST(Porteur, ObjetStockCommeLesAutres) {
+TEST(Porteur, StockObjectLikeAnyOther) {
   ContexteTrace t;
   Porteur p;
   p.adopte(objetstock(Stock::brossevide));
@@ -76,7 +76,7 @@ TEST(Porteur, ObjetStockCommeLesAutres) {
 
 // A memory context lives for one paint; the holders outlive it. Under the
 // sanitizers, any later use of the dead context would fail these tests.
-TEST(Porteur, ContexteDetruitOublie) {
+TEST(Porteur, ADestroyedContextIsForgotten) {
   ContexteTrace t;
   Porteur stylo;
   Fonte fonte;
@@ -110,7 +110,7 @@ TEST(Porteur, ContexteDetruitOublie) {
   EXPECT_EQ(stylo.contexte(), &t);
 }
 
-TEST(Fonte, DecalageDeCentrage) {
+TEST(Fonte, CentringOffset) {
   struct Cas {
     std::int16_t hauteur, escapement;
     std::int16_t dx, dy;
@@ -133,7 +133,7 @@ TEST(Fonte, DecalageDeCentrage) {
   }
 }
 
-TEST(Fonte, CouleurRendLeFondTransparent) {
+TEST(Fonte, ColourMakesTheBackgroundTransparent) {
   ContexteTrace t;
   Fonte f;
   f.cree(-12, 0, 0, true, 700, "Arial");
@@ -149,7 +149,7 @@ TEST(Fonte, CouleurRendLeFondTransparent) {
   EXPECT_FALSE(f.opaque());
 }
 
-TEST(Fonte, EcritdecAligneEtDecale) {
+TEST(Fonte, EcritdecAlignsAndOffsets) {
   ContexteTrace t;
   Fonte f;
   f.fonterot(16, 5, 450, false, 0, "Arial");
@@ -164,7 +164,7 @@ TEST(Fonte, EcritdecAligneEtDecale) {
                                 "ecrittexte 94 44 \"x\"", "alignement 0"}));
 }
 
-TEST(Porteurs, TroisPorteursDuProgramme) {
+TEST(Porteurs, TheProgramsThreeHolders) {
   EXPECT_EQ(&porteurstylo(), &porteurstylo());
   EXPECT_NE(&porteurstylo(), &porteurbrosse());
   Fonte& f = porteurfonte();

@@ -19,7 +19,7 @@ struct CasRotation {
   int xr, yr;
 };
 
-TEST(Tourneur, TourneEtTronqueVersZero) {
+TEST(Tourneur, TurnsAndTruncatesTowardZero) {
   const CasRotation cas[] = {
       {90, 10, 0, 0, 10},      // exact: no cosine residue
       {30, 10, 0, 8, 5},       // 8.66 and 5.0 truncated
@@ -42,7 +42,7 @@ TEST(Tourneur, TourneEtTronqueVersZero) {
   }
 }
 
-TEST(Tourneur, QuartsExacts) {
+TEST(Tourneur, ExactQuarterTurns) {
   struct Cas {
     float angle;
     bool exact;
@@ -69,7 +69,7 @@ TEST(Tourneur, QuartsExacts) {
   EXPECT_FLOAT_EQ(t.radians(), static_cast<float>(std::numbers::pi / 2));
 }
 
-TEST(Tourneur, HorsDesSeizeBits) {
+TEST(Tourneur, BeyondSixteenBits) {
   Tourneur t;
   t.fixepoint(40000, -30000.9f);
   EXPECT_EQ(t.xtourne(), -25536);  // wraps as a 16-bit value
@@ -79,7 +79,7 @@ TEST(Tourneur, HorsDesSeizeBits) {
   EXPECT_EQ(t.ytourne(), 0);
 }
 
-TEST(Couleurs, PaleEtGris) {
+TEST(Colours, PaleAndGrey) {
   EXPECT_EQ(pale(0xFF0000), 0xFF9999u);
   EXPECT_EQ(pale(0x00FFFF), 0x99FFFFu);
   EXPECT_EQ(pale(0x00FF00), 0x99FF99u);

@@ -24,7 +24,7 @@ void fixecomptes(Chemin& c, const Comptes& n) {
   for (int k = 0; k < 6; ++k) c.fixecompte(k, static_cast<std::uint16_t>(n[k]));
 }
 
-TEST(Chemin, GrammaireDesTextes) {
+TEST(Chemin, TextGrammar) {
   struct Cas {
     const char* texte;
     Comptes attendu;  // A..F
@@ -54,7 +54,7 @@ TEST(Chemin, GrammaireDesTextes) {
   EXPECT_EQ(comptes(ch), (Comptes{}));
 }
 
-TEST(Chemin, NormalisationDesCasDeBase) {
+TEST(Chemin, NormalisingTheBaseCases) {
   struct Cas {
     Comptes avant;
     Comptes apres;
@@ -82,7 +82,7 @@ TEST(Chemin, NormalisationDesCasDeBase) {
 // Any writing of any multiset of steps must reach the canonical path of the
 // oracle's point: canonical shape plus equal doubled coordinates pin it down,
 // since a lattice point has exactly one path of that shape.
-TEST(Chemin, NormalisationIndependanteDeLOrdreDesPas) {
+TEST(Chemin, NormalisingIgnoresTheOrderOfSteps) {
   std::mt19937 gen(20240611);
   std::map<std::pair<int, int>, std::string> noms;  // point -> canonical name
   std::map<std::string, std::pair<int, int>> points;
@@ -107,7 +107,7 @@ TEST(Chemin, NormalisationIndependanteDeLOrdreDesPas) {
   EXPECT_GT(noms.size(), 100u) << "the draws should cover many points";
 }
 
-TEST(Chemin, TextesCanoniques) {
+TEST(Chemin, CanonicalTexts) {
   struct Cas {
     Comptes n;
     const char* etendu;
@@ -138,7 +138,7 @@ TEST(Chemin, TextesCanoniques) {
   }
 }
 
-TEST(Chemin, LeTexteEnCacheSuitLesComptes) {
+TEST(Chemin, TheCachedTextFollowsTheCounts) {
   Chemin ch;
   ch.fixetexte("AA");
   EXPECT_STREQ(ch.textecompact(), "A2");
@@ -157,7 +157,7 @@ TEST(Chemin, LeTexteEnCacheSuitLesComptes) {
 
 // Both canonical texts, and the raw shuffled writing, name one pixel at any
 // angle; a vertex offset rounded on its own would break this.
-TEST(Chemin, TextesEtPositionsConcordent) {
+TEST(Chemin, TextsAndPositionsAgree) {
   std::mt19937 gen(7);
   const int angles[] = {0, 17, 45, 90, 200};
   for (int a : angles) {
@@ -186,7 +186,7 @@ TEST(Chemin, TextesEtPositionsConcordent) {
   }
 }
 
-TEST(Chemin, PositionDuPointEtDesCases) {
+TEST(Chemin, PositionOfThePointAndOfTheCells) {
   Chemin ch;
   ch.fixe(40, 0);
   ch.fixetexte("A3B");

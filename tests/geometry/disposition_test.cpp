@@ -92,7 +92,7 @@ std::pair<std::string, Noms> litligne(const std::string& ligne) {
 
 // ======================= Names =======================
 
-TEST(Disposition, NomsCanoniques) {
+TEST(Disposition, CanonicalNames) {
   struct Cas {
     const char* nom;
     const char* etendu;
@@ -133,7 +133,7 @@ TEST(Disposition, NomsCanoniques) {
 // with its path shuffled and padded with steps that cancel, must come out as
 // one name; and no two triangles may share a name. Edges likewise, named
 // from either end.
-TEST(Disposition, UnNomParTriangleEtParArete) {
+TEST(Disposition, OneNamePerTriangleAndPerEdge) {
   std::mt19937 gen(7);
   const std::string lettres = "ABCDEF";
   // Corners of (V, V+A, V+B) seen from V+A and V+B, and of (V, V+A, V+F).
@@ -183,7 +183,7 @@ TEST(Disposition, UnNomParTriangleEtParArete) {
   EXPECT_EQ(lieux.size(), parlieu.size()) << "one name for two triangles";
 }
 
-TEST(Disposition, NomsRelatifsFixes) {
+TEST(Disposition, FixedRelativeNames) {
   const NomsRelatifs& n = nomsrelatifs();
   const Noms groupe = {":AB", "C:AF", "D:AB", "D:AF", "E:AB", ":AF"};
   const Noms rayons = {":A", ":B", ":C", "D:A", "E:B", "F:C"};
@@ -214,7 +214,7 @@ TEST(Disposition, NomsRelatifsFixes) {
   EXPECT_EQ(parlarete, 6);
 }
 
-TEST(Disposition, SommetsEtVoisinsDArete) {
+TEST(Disposition, VerticesAndEdgeNeighbours) {
   std::mt19937 gen(11);
   Chaine sommets[3], voisins[3];
   for (int essai = 0; essai < 100; ++essai) {
@@ -243,7 +243,7 @@ TEST(Disposition, SommetsEtVoisinsDArete) {
 
 // ======================= Hand-worked grids =======================
 
-TEST(Disposition, UnGroupeALOrigine) {
+TEST(Disposition, OneGroupAtTheOrigin) {
   Grille g;
   remplit(g, {""});
   EXPECT_EQ(noms(g.cases), (Noms{":AB", ":AF", "C:AF", "D:AB", "D:AF", "E:AB"}));
@@ -288,7 +288,7 @@ TEST(Disposition, UnGroupeALOrigine) {
   EXPECT_EQ(exterieur.nombre(), 18);
 }
 
-TEST(Disposition, DeuxGroupesVoisins) {
+TEST(Disposition, TwoNeighbouringGroups) {
   Grille g;
   remplit(g, {"", "A"});
   EXPECT_EQ(g.cases.nombre(), 10);
@@ -307,7 +307,7 @@ TEST(Disposition, DeuxGroupesVoisins) {
 }
 
 // Centres one row apart share the edge from A to B: it is drawn inside.
-TEST(Disposition, AreteCommuneADeuxGroupes) {
+TEST(Disposition, AnEdgeSharedByTwoGroups) {
   Grille g;
   remplit(g, {"", "AB"});
   EXPECT_EQ(noms(g.hexas), (Noms{"", "AB"}));
@@ -322,7 +322,7 @@ TEST(Disposition, AreteCommuneADeuxGroupes) {
 }
 
 // Six groups around the origin, whose own hexagon stays empty.
-TEST(Disposition, TrousDUnAnneauDeGroupes) {
+TEST(Disposition, HolesOfARingOfGroups) {
   Grille g;
   remplit(g, {"AB", "BC", "CD", "DE", "EF", "FA"});
   EXPECT_EQ(g.cases.nombre(), 36);
@@ -340,7 +340,7 @@ TEST(Disposition, TrousDUnAnneauDeGroupes) {
 // Every down triangle of the ring is made a cell, so the empty triangles are
 // up triangles only: no two of them share an edge and the flood adds nothing,
 // leaving the exterior exactly the six seeds, one per pair of directions.
-TEST(Disposition, GrainesDeLExterieur) {
+TEST(Disposition, SeedsOfTheOutside) {
   struct Cas {
     const char* centre;
     Noms trous;
@@ -399,7 +399,7 @@ void maximaux(const ListeChaines& l) {
   for (const Pt& f : fins) EXPECT_EQ(debuts.count(f), 0u) << "segment left unmerged";
 }
 
-TEST(Disposition, GrillesAuHasard) {
+TEST(Disposition, RandomGrids) {
   std::mt19937 gen(2024);
   std::uniform_int_distribution<int> nombre(1, 8);
   for (int essai = 0; essai < 40; ++essai) {
@@ -517,7 +517,7 @@ TEST(Disposition, GrillesAuHasard) {
 // into one number. The figure was taken from the version of these steps that
 // searched and appended by walking the lists; the faster one must give the
 // same lists in the same order.
-TEST(Disposition, MemesListesDansLeMemeOrdre) {
+TEST(Disposition, SameListsInTheSameOrder) {
   std::uint64_t empreinte = 1469598103934665603ull;  // FNV-1a
   auto mele = [&empreinte](const ListeChaines& l) {
     for (const char* s : l) {
@@ -563,7 +563,7 @@ TEST(Disposition, MemesListesDansLeMemeOrdre) {
 // triangle some other way (rewritten suffix, small letters, a group marker)
 // is never another cell's neighbour, while its own line still lists the
 // canonical cells around the corners its text reads.
-TEST(Disposition, VoisinsParNomCanoniqueSeulement) {
+TEST(Disposition, NeighboursByCanonicalNameOnly) {
   struct Cas {
     Noms cases;  // sorted
     Noms lignes;
@@ -590,7 +590,7 @@ TEST(Disposition, VoisinsParNomCanoniqueSeulement) {
 
 // ======================= Hit tests and marks =======================
 
-TEST(Disposition, RayonsDeTouche) {
+TEST(Disposition, HitRadii) {
   EXPECT_EQ(rayoncase(40), 20);
   EXPECT_EQ(rayonmarque(40), 6);
   EXPECT_EQ(rayongroupe(40), 6);
@@ -616,7 +616,7 @@ TEST(Disposition, RayonsDeTouche) {
 // A list of cells filled to its last position goes through the layout: no
 // walk over it may wrap. Up triangles two steps apart share no corner, so
 // there are no groups; the rows and columns span the whole patch.
-TEST(Disposition, UneListePleineDeCases) {
+TEST(Disposition, AFullListOfCells) {
   constexpr int LARGEUR = 151, HAUTEUR = 217;  // 151 x 217 = 32767
   static_assert(LARGEUR * HAUTEUR == ListeChaines::MAXITEMS);
   ListeChaines cases;
@@ -641,7 +641,7 @@ TEST(Disposition, UneListePleineDeCases) {
   EXPECT_EQ(lig[ListeChaines::MAXITEMS], 1);
 }
 
-TEST(Disposition, DecalagesDesMarques) {
+TEST(Disposition, MarkOffsets) {
   // taille 40, h 35: s = 5, q = 8, u = 3 (35 / 12 = 2.92).
   struct Cas {
     bool haut;

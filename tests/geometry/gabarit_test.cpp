@@ -9,7 +9,7 @@
 namespace tavlo {
 namespace {
 
-TEST(Gabarit, Rayon40Angle0DonneLesSommetsEtCentroidesConnus) {
+TEST(Gabarit, Radius40Angle0GivesTheKnownVerticesAndCentroids) {
   Gabarit g;
   g.fixe(40, 0);
   const int xs[6] = {40, 20, -20, -40, -20, 20};
@@ -26,7 +26,7 @@ TEST(Gabarit, Rayon40Angle0DonneLesSommetsEtCentroidesConnus) {
   EXPECT_EQ(g.ysommet(-1), -35);
 }
 
-TEST(Gabarit, DefautEtRayonImpair) {
+TEST(Gabarit, DefaultAndOddRadius) {
   Gabarit g;
   EXPECT_TRUE(g.estconstruit());
   EXPECT_EQ(g.rayon(), 30);
@@ -45,7 +45,7 @@ TEST(Gabarit, DefautEtRayonImpair) {
   }
 }
 
-TEST(Gabarit, ChaqueFixationReconstruit) {
+TEST(Gabarit, EverySetterRebuilds) {
   Gabarit g;
   g.fixe(40, 0);
   g.fixeangle(90);
@@ -63,7 +63,7 @@ TEST(Gabarit, ChaqueFixationReconstruit) {
 
 // Two paths to one lattice point must land on the same pixel: this needs
 // A + C == B, opposite vertices exactly opposite, and so a zero sum.
-TEST(Gabarit, IdentitesDuReseauATousRayonsEtAngles) {
+TEST(Gabarit, LatticeIdentitiesAtEveryRadiusAndAngle) {
   const int rayons[] = {2, 6, 20, 31, 40, 70, 255};
   const int angles[] = {0, 1, 15, 30, 45, 59, 60, 89, 90, 135, 180, 270, 359, -30, 400};
   for (int r : rayons) {
@@ -99,7 +99,7 @@ TEST(Gabarit, IdentitesDuReseauATousRayonsEtAngles) {
   }
 }
 
-TEST(Gabarit, EventailPasseParLesSixTriangles) {
+TEST(Gabarit, FanGoesThroughTheSixTriangles) {
   Gabarit g;
   g.fixe(40, 0);
   Point p[Gabarit::NBEVENTAIL + 1];
@@ -116,7 +116,7 @@ TEST(Gabarit, EventailPasseParLesSixTriangles) {
   EXPECT_EQ(p[19], (Point{-1, -1}));
 }
 
-TEST(Gabarit, CentroidesEnCoordonneesFenetre) {
+TEST(Gabarit, CentroidsInWindowCoordinates) {
   Gabarit g;
   g.fixe(40, 0);
   Point p[Gabarit::NBCENTROIDES];

@@ -11,7 +11,7 @@
 namespace tavlo {
 namespace {
 
-TEST(Noms, TourneChangeChaqueLettreEnLaSuivante) {
+TEST(Noms, TourneTurnsEachLetterIntoTheNext) {
   struct Cas {
     const char* avant;
     const char* apres;
@@ -34,7 +34,7 @@ TEST(Noms, TourneChangeChaqueLettreEnLaSuivante) {
 // One turn maps doubled coordinates (X, Y) to ((X - 3Y) / 2, (X + Y) / 2),
 // the 60-degree rotation that takes A (2, 0) to B (1, 1); six turns of a
 // canonical name, each brought back to canonical form, give the name back.
-TEST(Noms, SixRotationsRamenentLeNom) {
+TEST(Noms, SixTurnsBringTheNameBack) {
   std::mt19937 gen(42);
   for (int essai = 0; essai < 300; ++essai) {
     const geotest::Tirage t = geotest::tire(gen, 6);
@@ -55,7 +55,7 @@ TEST(Noms, SixRotationsRamenentLeNom) {
   }
 }
 
-TEST(Noms, CoordonneesDoublees) {
+TEST(Noms, DoubledCoordinates) {
   struct Cas {
     const char* nom;
     Doublees attendu;

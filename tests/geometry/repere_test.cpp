@@ -6,7 +6,7 @@
 namespace tavlo {
 namespace {
 
-TEST(Repere, ConstruitLaTableDesSixPas) {
+TEST(Repere, BuildsTheTableOfTheSixSteps) {
   Repere r;
   EXPECT_FALSE(r.exact());
   r.construit(6, 40, 0.0f);
@@ -24,7 +24,7 @@ TEST(Repere, ConstruitLaTableDesSixPas) {
   EXPECT_EQ(r.direction(1).y, 35);
 }
 
-TEST(Repere, PasPairEtAngleTronque) {
+TEST(Repere, EvenStepAndTruncatedAngle) {
   struct Cas {
     std::int16_t directions;
     std::int16_t pas;
@@ -53,7 +53,7 @@ TEST(Repere, PasPairEtAngleTronque) {
   EXPECT_EQ(r.direction(0).y, 40);
 }
 
-TEST(Repere, PositionDUnTexte) {
+TEST(Repere, PositionOfAText) {
   struct Cas {
     const char* texte;
     int x;

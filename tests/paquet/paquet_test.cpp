@@ -29,7 +29,7 @@ const char* const fichiers[] = {
 };
 const int tailles[] = {16, 24, 32, 48, 64, 128, 256};
 
-TEST(Entree, EntryAndMetadataAreValid) {
+TEST(DesktopEntry, EntryAndMetadataAreValid) {
   const tavlotest::Resultat e = lance("desktop-file-validate '" + bureau + "/" + id + ".desktop'");
   EXPECT_EQ(e.statut, 0) << e.sortie << e.erreurs;
   EXPECT_EQ(e.sortie + e.erreurs, "");  // not even a hint

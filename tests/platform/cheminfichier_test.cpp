@@ -17,7 +17,7 @@ struct CasDecoupe {
   const char* extension;
 };
 
-TEST(CheminFichier, DecoupeSepareLesQuatreParties) {
+TEST(CheminFichier, DecoupeSeparatesTheFourParts) {
   const CasDecoupe cas[] = {
       {"c:\\Jeux\\Grilles\\x.TXT", "C:", "/Jeux/Grilles/", "x", ".TXT"},
       {"prog.exe", "", "", "prog", ".exe"},
@@ -51,7 +51,7 @@ TEST(CheminFichier, DecoupeSepareLesQuatreParties) {
   }
 }
 
-TEST(CheminFichier, DecoupeOublieLeCheminPrecedent) {
+TEST(CheminFichier, DecoupeForgetsThePreviousPath) {
   CheminFichier chemin;
   chemin.decoupe("c:/a/b.c");
   chemin.decoupe("x");
@@ -67,7 +67,7 @@ struct CasCompose {
   const char* attendu;
 };
 
-TEST(CheminFichier, ComposeLesPartiesChoisies) {
+TEST(CheminFichier, ComposeJoinsTheChosenParts) {
   const char* jeux = "c:\\Jeux\\Grilles\\x.TXT";
   const CasCompose cas[] = {
       {jeux, "FX", "x.TXT"},
@@ -101,14 +101,14 @@ TEST(CheminFichier, ComposeLesPartiesChoisies) {
   }
 }
 
-TEST(CheminFichier, ComposeDansUnDeSesChamps) {
+TEST(CheminFichier, ComposeIntoOneOfItsOwnFields) {
   CheminFichier chemin;
   chemin.decoupe("c:/a/nom.txt");
   chemin.compose("URFX", chemin.fichier);
   EXPECT_STREQ(chemin.fichier.texte(), "C:/a/nom.txt");
 }
 
-TEST(CheminFichier, ComposeReduitLesBarresInversesParPaires) {
+TEST(CheminFichier, ComposeHalvesRunsOfBackslashes) {
   // decoupe never leaves a backslash; fields set by hand may hold some.
   CheminFichier chemin;
   chemin.fichier.affecte("a\\\\\\\\b\\c");

@@ -55,7 +55,7 @@ std::int32_t longueur(const char* s) { return static_cast<std::int32_t>(std::str
 
 // ---- shapes ----------------------------------------------------------------
 
-TEST(Dessin, PolygoneRempliParLaBrosseEtBordeParLeStylo) {
+TEST(Dessin, PolygonFilledByTheBrushAndEdgedByThePen) {
   Toile t;
   Garde stylo(creestylo(1, bleuplat)), brosse(creebrosse(vertplat));
   t.c->selectionne(stylo);
@@ -73,7 +73,7 @@ TEST(Dessin, PolygoneRempliParLaBrosseEtBordeParLeStylo) {
     EXPECT_EQ(t.px(p.x, p.y), blanc) << p;
 }
 
-TEST(Dessin, TriangleFermeParLePremierPointRempliSansTrou) {
+TEST(Dessin, TriangleClosedByItsFirstPointFilledWithoutAHole) {
   // As the grid draws its cells: three corners closed by repeating the first.
   Toile t;
   Garde stylo(creestylo(1, bleuplat)), brosse(creebrosse(0x99FFFF));
@@ -92,7 +92,7 @@ TEST(Dessin, TriangleFermeParLePremierPointRempliSansTrou) {
   EXPECT_EQ(suite, "wbfbw");
 }
 
-TEST(Dessin, BrosseVideLaisseLInterieur) {
+TEST(Dessin, AHollowBrushLeavesTheInside) {
   Toile t;
   Garde stylo(creestylo(1, bleuplat));
   t.c->selectionne(stylo);
@@ -109,7 +109,7 @@ TEST(Dessin, BrosseVideLaisseLInterieur) {
   EXPECT_EQ(t.px(85, 25), bleuplat);
 }
 
-TEST(Dessin, LargeurDuStyloMesureeEnTravers) {
+TEST(Dessin, PenWidthMeasuredAcrossTheLine) {
   struct Cas {
     std::int16_t demandee;
     std::int32_t rangees;
@@ -130,7 +130,7 @@ TEST(Dessin, LargeurDuStyloMesureeEnTravers) {
   }
 }
 
-TEST(Dessin, LigneAvanceLaPositionCourante) {
+TEST(Dessin, LineAdvancesTheCurrentPosition) {
   Toile t;
   t.c->deplace(10, 10);
   t.c->ligne(50, 10);
@@ -140,7 +140,7 @@ TEST(Dessin, LigneAvanceLaPositionCourante) {
   EXPECT_EQ(t.px(25, 25), blanc);  // on the diagonal a line from (0, 0) would take
 }
 
-TEST(Dessin, EllipseInscriteDansSaBoite) {
+TEST(Dessin, EllipseInscribedInItsBox) {
   Toile t;
   Garde stylo(creestylo(1, bleuplat)), brosse(creebrosse(vertplat));
   t.c->selectionne(stylo);
@@ -155,7 +155,7 @@ TEST(Dessin, EllipseInscriteDansSaBoite) {
   EXPECT_EQ(t.px(12, 12), blanc);  // a corner of the box is outside the ellipse
 }
 
-TEST(Dessin, RectangleSansBordDroitNiBasEtRemplitSansStylo) {
+TEST(Dessin, RectangleLeavesOutRightAndBottomAndFillsWithoutAPen) {
   Toile t;
   Garde stylo(creestylo(1, bleuplat)), brosse(creebrosse(vertplat));
   t.c->selectionne(stylo);
@@ -178,7 +178,7 @@ TEST(Dessin, RectangleSansBordDroitNiBasEtRemplitSansStylo) {
 
 // ---- selection and lifetimes ----------------------------------------------
 
-TEST(Selection, RendLObjetPrecedentEtPartDesDefauts) {
+TEST(Selection, GivesBackThePreviousObjectAndStartsFromTheDefaults) {
   auto c = creecontexteimage(10, 10);
   Garde stylo(creestylo(2, rougeplat)), stylo2(creestylo(3, 0)), brosse(creebrosse(0)),
       fonte(creefonte(20, 0, 0, 0, false, "Arial"));
@@ -202,7 +202,7 @@ TEST(Selection, RendLObjetPrecedentEtPartDesDefauts) {
   EXPECT_EQ(genre(fonte), Genre::fonte);
 }
 
-TEST(Selection, UnBitmapNEstQueDansUnContexteEtPasDansUnEcran) {
+TEST(Selection, ABitmapIsInOneContextOnlyAndNeverInAScreen) {
   auto ecran = creecontexteimage(40, 30);
   auto m1 = creecontextememoire(*ecran);
   auto m2 = creecontextememoire(*ecran);
@@ -221,7 +221,7 @@ TEST(Selection, UnBitmapNEstQueDansUnContexteEtPasDansUnEcran) {
   EXPECT_EQ(lispixel(b, 3, 3), noir);  // new bitmaps are black
 }
 
-TEST(Selection, DetruireUnObjetSelectionneEstSansDanger) {
+TEST(Selection, DeletingASelectedObjectIsSafe) {
   Toile t;
   Objet stylo = creestylo(1, rougeplat);
   t.c->selectionne(stylo);
@@ -248,7 +248,7 @@ TEST(Selection, DetruireUnObjetSelectionneEstSansDanger) {
   t.c->remplit({0, 0, 2, 2}, objetstock(Stock::brosseblanche));  // still usable
 }
 
-TEST(Selection, SansBitmapRienNEstDessine) {
+TEST(Selection, WithoutABitmapNothingIsDrawn) {
   auto ecran = creecontexteimage(10, 10);
   auto m = creecontextememoire(*ecran);
   const Point p[] = {{0, 0}, {5, 0}, {5, 5}};
@@ -271,7 +271,7 @@ Objet motif() {
   return creebitmappixels(4, 3, p);
 }
 
-TEST(Copie, BlocEtEtirementEnDeuxFois) {
+TEST(Copying, BlockAndStretchInTwoSteps) {
   Toile t;
   Garde src(motif());
   auto m = creecontextememoire(*t.c);
@@ -299,7 +299,7 @@ TEST(Copie, BlocEtEtirementEnDeuxFois) {
   EXPECT_FALSE(u.c->etire(0, 0, 10, 10, *m, 0, 0, 0, 3));  // an empty source cannot be scaled
 }
 
-TEST(Copie, UnTraitFinSurvitALaReduction) {
+TEST(Copying, AThinLineSurvivesShrinking) {
   // The help pictures are shown three times smaller than they are drawn.
   Couleur p[9 * 9];
   for (int i = 0; i < 81; ++i) p[i] = i / 9 == 3 ? noir : blanc;  // row 3: not one of the rows 1, 4, 7 a plain pick would keep
@@ -313,7 +313,7 @@ TEST(Copie, UnTraitFinSurvitALaReduction) {
   EXPECT_GT(vert(t.px(1, 2)), 0xF0);
 }
 
-TEST(Copie, DansLeMemeBitmapLesBlocsSeChevauchent) {
+TEST(Copying, BlocksOverlapWithinOneBitmap) {
   Garde src(motif());
   auto ecran = creecontexteimage(4, 3);
   auto m = creecontextememoire(*ecran);
@@ -328,7 +328,7 @@ TEST(Copie, DansLeMemeBitmapLesBlocsSeChevauchent) {
 // The help pages keep their pictures at 16 bits a pixel, written row by row:
 // every level of each channel comes back near itself, the ends exactly, and
 // a copy onto a full colour context shows what the bitmap reads.
-TEST(Copie, BitmapCompactProcheEtCopiable) {
+TEST(Copying, CompactBitmapIsCloseAndCopyable) {
   std::vector<Couleur> p;
   for (int v = 0; v < 256; ++v) {
     const auto n = static_cast<std::uint8_t>(v), m = static_cast<std::uint8_t>(255 - v);
@@ -357,7 +357,7 @@ TEST(Copie, BitmapCompactProcheEtCopiable) {
   EXPECT_FALSE(ecrisligne(nullptr, 0, p.data()));
 }
 
-TEST(Copie, PngGardeLOrdreDesCouleurs) {
+TEST(Copying, PngKeepsTheColourOrder) {
   // Red is the low byte of a platform colour: it must come out red in the file.
   Toile t(rougeplat, 4, 2);
   Garde b(creebrosse(bleuplat));
@@ -378,7 +378,7 @@ TEST(Copie, PngGardeLOrdreDesCouleurs) {
 
 // ---- fonts -------------------------------------------------------------------
 
-TEST(Fonte, HauteurDeCelluleEgaleLaHauteurDemandee) {
+TEST(Fonte, CellHeightIsTheAskedHeight) {
   auto c = creecontexteimage(10, 10);
   for (const char* face : {"Arial", "Times New Roman"})
     for (std::int16_t h : {10, 17, 22, 27, 38}) {
@@ -389,7 +389,7 @@ TEST(Fonte, HauteurDeCelluleEgaleLaHauteurDemandee) {
   c->selectionne(objetstock(Stock::fontegui));
 }
 
-TEST(Fonte, LargeurMoyenneEtGraisse) {
+TEST(Fonte, AverageWidthAndWeight) {
   // Lower-case English text averages close to the requested width, the way
   // Windows defines the average.
   static const char texte[] = "the quick brown fox jumps over the lazy dog and then sleeps";
@@ -419,7 +419,7 @@ TEST(Fonte, LargeurMoyenneEtGraisse) {
   c->selectionne(objetstock(Stock::fontegui));
 }
 
-TEST(Fonte, FacesConnuesEtCache) {
+TEST(Fonte, KnownFacesAndTheCache) {
   internal::DescriptionFonte d;
   d.hauteur = 22;
   for (const char* face : {"Arial", "Helvetica", "arial"}) {
@@ -459,7 +459,7 @@ Rect encredeH(std::uint16_t drapeaux, const char* texte = "H", std::int16_t esca
   return t.encre();
 }
 
-TEST(Texte, AlignementVertical) {
+TEST(Texte, VerticalAlignment) {
   const Rect haut = encredeH(ALIGNE_HAUT), base = encredeH(ALIGNE_BASELINE), bas = encredeH(ALIGNE_BAS);
   // Top: the cell starts at y, and a capital stands below its internal leading.
   EXPECT_GT(haut.haut, 50);
@@ -475,7 +475,7 @@ TEST(Texte, AlignementVertical) {
   EXPECT_NEAR(haut.haut - bas.haut, 30, 1);
 }
 
-TEST(Texte, AlignementHorizontal) {
+TEST(Texte, HorizontalAlignment) {
   const Rect gauche = encredeH(ALIGNE_GAUCHE), droite = encredeH(ALIGNE_DROITE),
              centre = encredeH(ALIGNE_CENTRE);
   EXPECT_GE(gauche.gauche, 60);
@@ -486,7 +486,7 @@ TEST(Texte, AlignementHorizontal) {
   EXPECT_NEAR((centre.gauche + centre.droite) / 2.0, 60, 1.0);
 }
 
-TEST(Texte, EscapementDeQuatreVingtDixDegresMonte) {
+TEST(Texte, NinetyDegreeEscapementGoesUp) {
   const Rect droit = encredeH(ALIGNE_HAUT, "HH");
   const Rect monte = encredeH(ALIGNE_HAUT, "HH", 900);
   EXPECT_GT(droit.droite - droit.gauche, droit.bas - droit.haut);
@@ -499,7 +499,7 @@ TEST(Texte, EscapementDeQuatreVingtDixDegresMonte) {
   EXPECT_NEAR(monte.bas - monte.haut, droit.droite - droit.gauche, 2);
 }
 
-TEST(Texte, FondOpaqueOuTransparentEtCouleur) {
+TEST(Texte, OpaqueOrTransparentBackgroundAndColour) {
   for (ModeFond mode : {ModeFond::opaque, ModeFond::transparent}) {
     Toile t(bleuplat);
     Garde f(creefonte(30, 0, 0, 0, false, "Arial"));
@@ -521,7 +521,7 @@ TEST(Texte, FondOpaqueOuTransparentEtCouleur) {
   }
 }
 
-TEST(Texte, EAccentAigu1252) {
+TEST(Texte, EAcuteIn1252) {
   // 0xE9 is "é" in Windows-1252: an "e" (same advance, same body) with an
   // accent above it, not a missing-glyph box or two characters.
   auto encre = [](const char* s) {
@@ -603,7 +603,7 @@ std::vector<std::uint32_t> scene(cairo_format_t format, bool images) {
   return pixels;
 }
 
-TEST(Texte, LesImagesDeCaracteresGardeesRendentLesPixelsDeCairo) {
+TEST(Texte, KeptGlyphImagesGiveCairosPixels) {
   for (const cairo_format_t format : {CAIRO_FORMAT_RGB24, CAIRO_FORMAT_ARGB32}) {
     const std::vector<std::uint32_t> cairo = scene(format, false);
     const std::vector<std::uint32_t> gardees = scene(format, true);
@@ -654,7 +654,7 @@ std::vector<Couleur> formes(bool empreintes) {
   return pixels;
 }
 
-TEST(Dessin, LesEmpreintesGardeesDesTraitsEtEllipsesRendentLesPixelsDeCairo) {
+TEST(Dessin, KeptFootprintsOfLinesAndEllipsesGiveCairosPixels) {
   const std::vector<Couleur> cairo = formes(false);
   const std::vector<Couleur> gardees = formes(true);
   ASSERT_EQ(cairo.size(), gardees.size());
@@ -666,7 +666,7 @@ TEST(Dessin, LesEmpreintesGardeesDesTraitsEtEllipsesRendentLesPixelsDeCairo) {
 }
 
 // The images kept are bounded: past the bound the cache starts again.
-TEST(Texte, LesImagesGardeesRestentEnNombreBorne) {
+TEST(Texte, KeptImagesStayFewerThanABound) {
   Toile t;
   t.c->modefond(ModeFond::transparent);
   Garde f(creefonte(12, 0, 0, 0, false, "Arial"));

@@ -90,7 +90,7 @@ struct CasLignes {
   std::vector<std::string> lignes;
 };
 
-TEST_F(Fichiers, LireligneDecoupeToutesLesFinsDeLigne) {
+TEST_F(Fichiers, LireligneSplitsAtEveryLineEnd) {
   const CasLignes cas[] = {
       {"CR LF", "a\r\nb", {"a", "b", ""}},
       {"LF CR", "a\n\rb", {"a", "b", ""}},
@@ -126,7 +126,7 @@ TEST_F(Fichiers, LireligneDecoupeToutesLesFinsDeLigne) {
   }
 }
 
-TEST_F(Fichiers, LireligneSansLimiteDeLongueur) {
+TEST_F(Fichiers, LireligneHasNoLengthLimit) {
   std::string longue(100000, ' ');
   for (std::size_t i = 0; i < longue.size(); ++i) longue[i] = static_cast<char>('a' + i % 26);
   ecris("longue.txt", longue + "   \r\n" + longue);
@@ -135,7 +135,7 @@ TEST_F(Fichiers, LireligneSansLimiteDeLongueur) {
   EXPECT_EQ(toutesleslignes("longue.txt"), attendu);
 }
 
-TEST_F(Fichiers, LectureImpossibleNeLitRien) {
+TEST_F(Fichiers, AnUnreadableFileReadsNothing) {
   Fichier f;
   bool fin = true;
   EXPECT_FALSE(ouvrelecture(chemin("absent.txt").c_str(), f, fin));
@@ -152,7 +152,7 @@ TEST_F(Fichiers, LectureImpossibleNeLitRien) {
   EXPECT_FALSE(existe(dossier_.c_str()));
 }
 
-TEST_F(Fichiers, SeulUnFichierOrdinaireDeTailleBorneeSeLit) {
+TEST_F(Fichiers, OnlyARegularFileOfBoundedSizeIsRead) {
   // A read that never ended would hang the test: end it instead.
   ::alarm(60);
   // A FIFO whose writer never writes, devices that never end, a file larger
@@ -189,7 +189,7 @@ TEST_F(Fichiers, SeulUnFichierOrdinaireDeTailleBorneeSeLit) {
   ::alarm(0);
 }
 
-TEST_F(Fichiers, UneLectureSArreteALaLimiteDuFichier) {
+TEST_F(Fichiers, AReadStopsAtTheFilesLimit) {
   // A file that grows while it is read ends all the same, at its limit.
   ecris("f.txt", "abc\r\ndefgh\r\n");
   for (const auto& [limite, lignes] : std::vector<std::pair<int, std::vector<std::string>>>{
@@ -207,7 +207,7 @@ TEST_F(Fichiers, UneLectureSArreteALaLimiteDuFichier) {
   }
 }
 
-TEST_F(Fichiers, LesEcrivainsNEcriventJamaisAuTraversDUnLien) {
+TEST_F(Fichiers, WritersNeverWriteThroughALink) {
   ::alarm(60);
   fs::create_directory(chemin("ailleurs"));
   ecris("ailleurs/cible", "precieux\r\n");
@@ -238,7 +238,7 @@ TEST_F(Fichiers, LesEcrivainsNEcriventJamaisAuTraversDUnLien) {
   ::alarm(0);
 }
 
-TEST_F(Fichiers, EcriturePuisAjout) {
+TEST_F(Fichiers, WriteThenAppend) {
   ecris("f.txt", "ancien contenu\r\n");
   Fichier f;
   ASSERT_TRUE(ouvreecriture(chemin("f.txt").c_str(), f));
@@ -264,7 +264,7 @@ TEST_F(Fichiers, EcriturePuisAjout) {
   EXPECT_EQ(fs::file_size(chemin("f.txt")), 0u);
 }
 
-TEST_F(Fichiers, UnFichierEstFermeEnChangeantDeMainOuDeFichier) {
+TEST_F(Fichiers, AFileIsClosedWhenItChangesHandsOrFiles) {
   {
     Fichier f;
     ASSERT_TRUE(ouvreecriture(chemin("un.txt").c_str(), f));
@@ -281,7 +281,7 @@ TEST_F(Fichiers, UnFichierEstFermeEnChangeantDeMainOuDeFichier) {
   EXPECT_EQ(lis("deux.txt"), "2\r\n");
 }
 
-TEST_F(Fichiers, EcritureImpossibleNEcritRien) {
+TEST_F(Fichiers, AnUnwritableFileWritesNothing) {
   Fichier f;
   EXPECT_FALSE(ouvreecriture(impossible().c_str(), f));
   ecrisligne(f, "x");
@@ -291,7 +291,7 @@ TEST_F(Fichiers, EcritureImpossibleNEcritRien) {
   EXPECT_FALSE(fs::exists(fs::path(impossible()).parent_path()));
 }
 
-TEST_F(Fichiers, ExisteEtSupprimefichier) {
+TEST_F(Fichiers, ExisteAndSupprimefichier) {
   ecris("f.txt", "x");
   EXPECT_TRUE(existe(chemin("f.txt").c_str()));
   EXPECT_TRUE(supprimefichier(chemin("f.txt").c_str()));
@@ -305,7 +305,7 @@ TEST_F(Fichiers, ExisteEtSupprimefichier) {
   EXPECT_TRUE(fs::is_directory(chemin("vide")));
 }
 
-TEST_F(Fichiers, CopiefichierRemplaceLaDestination) {
+TEST_F(Fichiers, CopiefichierReplacesTheDestination) {
   ecris("source.txt", "neuf\r\n");
   ecris("dest.txt", "un contenu plus long\r\n");
   copiefichier(chemin("source.txt").c_str(), chemin("dest.txt").c_str());
@@ -328,7 +328,7 @@ TEST_F(Fichiers, CopiefichierRemplaceLaDestination) {
   EXPECT_FALSE(existe(impossible().c_str()));
 }
 
-TEST_F(Fichiers, EffaceapresAttendPuisSupprime) {
+TEST_F(Fichiers, EffaceapresWaitsThenRemoves) {
   using horloge = std::chrono::steady_clock;
 
   auto debut = horloge::now();
@@ -348,7 +348,7 @@ TEST_F(Fichiers, EffaceapresAttendPuisSupprime) {
   }
 }
 
-TEST_F(Fichiers, ChargeAjouteLesLignesNonVides) {
+TEST_F(Fichiers, ChargeAppendsTheLinesThatAreNotEmpty) {
   for (const char* fin : {"\r\n", "\n\r", "\r", "\n"}) {
     SCOPED_TRACE(testing::PrintToString(std::string(fin)));
     const std::string f(fin);
@@ -365,7 +365,7 @@ TEST_F(Fichiers, ChargeAjouteLesLignesNonVides) {
   EXPECT_EQ(items(liste), std::vector<std::string>{"x"});
 }
 
-TEST_F(Fichiers, SauvePuisCharge) {
+TEST_F(Fichiers, SauveThenCharge) {
   ListeChaines liste;
   for (const char* s : {"x", "  devant", "derriere   ", "", "   ", "\xE9t\xE9", "a=b"})
     liste.ajoutefin(s);
@@ -386,7 +386,7 @@ TEST_F(Fichiers, SauvePuisCharge) {
 
 // A list holds at most 32767 items: a longer file is read up to there, and
 // what is read is saved whole.
-TEST_F(Fichiers, ChargeSArreteQuandLaListeEstPleine) {
+TEST_F(Fichiers, ChargeStopsWhenTheListIsFull) {
   std::string texte;
   for (int i = 1; i <= 40000; ++i) texte += "ligne" + std::to_string(i) + "\r\n";
   ecris("long.txt", texte);
@@ -408,7 +408,7 @@ TEST_F(Fichiers, ChargeSArreteQuandLaListeEstPleine) {
   EXPECT_EQ(items(relue), items(liste));
 }
 
-TEST_F(Fichiers, SauveImpossibleNEcritRien) {
+TEST_F(Fichiers, AFailedSauveWritesNothing) {
   ListeChaines liste;
   liste.ajoutefin("x");
   EXPECT_FALSE(sauve(liste, impossible().c_str()));
@@ -430,7 +430,7 @@ std::vector<std::string> contenudossier(const fs::path& dossier) {
   return noms;
 }
 
-class Remplacement : public Fichiers {
+class Replacement : public Fichiers {
 protected:
   void TearDown() override {
     avantremplacement = nullptr;
@@ -438,7 +438,7 @@ protected:
   }
 };
 
-TEST_F(Remplacement, SauveRemplaceLeFichierEntierEtGardeSesDroits) {
+TEST_F(Replacement, SauveReplacesTheWholeFileAndKeepsItsPermissions) {
   ecris("liste.txt", "ancien\r\n");
   fs::permissions(chemin("liste.txt"), fs::perms(0640));
   ListeChaines liste;
@@ -466,7 +466,7 @@ TEST_F(Remplacement, SauveRemplaceLeFichierEntierEtGardeSesDroits) {
   EXPECT_EQ(fs::status(chemin("nouveau.txt")).permissions(), fs::perms(0644));
 }
 
-TEST_F(Remplacement, UnRemplacementRateLaisseLAncienFichier) {
+TEST_F(Replacement, AFailedReplacementLeavesTheOldFile) {
   ecris("liste.txt", "ancien\r\n");
   ListeChaines liste;
   liste.ajoutefin("neuf");
@@ -478,7 +478,7 @@ TEST_F(Remplacement, UnRemplacementRateLaisseLAncienFichier) {
   EXPECT_FALSE(fs::exists(chemin("neuf.txt")));
 }
 
-TEST_F(Remplacement, UnArretEntreEcritureEtRenommageLaisseLAncienFichier) {
+TEST_F(Replacement, AStopBetweenWritingAndRenamingLeavesTheOldFile) {
   ecris("liste.txt", "ancien\r\n");
   ListeChaines liste;
   liste.ajoutefin("neuf");
@@ -497,7 +497,7 @@ TEST_F(Remplacement, UnArretEntreEcritureEtRenommageLaisseLAncienFichier) {
   EXPECT_EQ(contenudossier(dossier_), std::vector<std::string>{"liste.txt"});
 }
 
-TEST_F(Remplacement, UneSauvegardeNOteQueLesRestesDeSauvegardesTuees) {
+TEST_F(Replacement, ASaveRemovesOnlyTheRemainsOfKilledSaves) {
   ListeChaines liste;
   liste.ajoutefin("neuf");
   // Left by a killed save; the player's own files, a link, a name of
@@ -528,7 +528,7 @@ TEST_F(Remplacement, UneSauvegardeNOteQueLesRestesDeSauvegardesTuees) {
   EXPECT_EQ(contenudossier(dossier_), restants);
 }
 
-TEST_F(Remplacement, UneSauvegardeTueeAuHasardLaisseUnFichierEntier) {
+TEST_F(Replacement, ASaveKilledAtRandomLeavesAWholeFile) {
   // Two large lists that differ everywhere; a child saves them in turn
   // until it is killed at a random moment.
   ListeChaines listes[2];

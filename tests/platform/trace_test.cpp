@@ -10,7 +10,7 @@
 namespace tavlo {
 namespace {
 
-TEST(Trace, EcritChaqueAppelDansLOrdre) {
+TEST(Trace, WritesEveryCallInOrder) {
   ContexteTrace t(640, 480);
   Objet stylo = creestylo(2, 0x0000FF), brosse = creebrosse(0x99FFFF),
         fonte = creefonte(22, 11, 900, 200, true, "Arial");
@@ -60,7 +60,7 @@ TEST(Trace, EcritChaqueAppelDansLOrdre) {
   EXPECT_TRUE(t.lignes().empty());
 }
 
-TEST(Trace, LesContextesMemoirePartagentLeJournal) {
+TEST(Trace, MemoryContextsShareTheLog) {
   ContexteTrace ecran;
   auto m = creecontextememoire(ecran);
   Objet b = creebitmap(ecran, 800, 600);
@@ -85,7 +85,7 @@ TEST(Trace, LesContextesMemoirePartagentLeJournal) {
   EXPECT_EQ(ecran.lignes(), attendu);
 }
 
-TEST(Trace, EtendueSansPolices) {
+TEST(Trace, ExtentWithoutFonts) {
   ContexteTrace t;
   Objet f = creefonte(20, 8, 0, 0, false, "Arial");
   t.selectionne(f);

@@ -17,14 +17,14 @@ namespace tavlo {
 namespace {
 
 namespace fs = std::filesystem;
-using Verrouillage = tavlotest::DossierTemporaire<>;
+using Locking = tavlotest::DossierTemporaire<>;
 
 std::string contenu(const std::string& chemin) {
   std::ifstream f(chemin, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
 }
 
-TEST_F(Verrouillage, OneHolderAtATimeNamedInTheFile) {
+TEST_F(Locking, OneHolderAtATimeNamedInTheFile) {
   const std::string nom = chemin("jeu.lock");
   Verrou a, b;
   ASSERT_TRUE(a.prends(nom.c_str()));
@@ -39,7 +39,7 @@ TEST_F(Verrouillage, OneHolderAtATimeNamedInTheFile) {
   EXPECT_EQ(b.detenteur(), 0);
 }
 
-TEST_F(Verrouillage, GoesWithItsProcessEvenWhenItDiesWithoutLettingGo) {
+TEST_F(Locking, GoesWithItsProcessEvenWhenItDiesWithoutLettingGo) {
   const std::string nom = chemin("jeu.lock");
   int tube[2];
   ASSERT_EQ(::pipe(tube), 0);
@@ -66,7 +66,7 @@ TEST_F(Verrouillage, GoesWithItsProcessEvenWhenItDiesWithoutLettingGo) {
   EXPECT_TRUE(v.prends(nom.c_str()));
 }
 
-TEST_F(Verrouillage, PlantedNamesAreNeitherFollowedNorWaitedOn) {
+TEST_F(Locking, PlantedNamesAreNeitherFollowedNorWaitedOn) {
   // A link to another file: that file is left as it was; the game runs unguarded.
   const std::string cible = fichier("precieux.txt", "ne pas toucher\n");
   const std::string lien = chemin("lien.lock");

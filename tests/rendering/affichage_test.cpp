@@ -14,7 +14,7 @@ static_assert(coulcase == pale(0x00FFFF));
 static_assert(coultrou == pale(coulbord));
 static_assert(coulzone == gris(20));
 
-TEST(Tailles, FollowTheCellSizeSteps) {
+TEST(Sizes, FollowTheCellSizeSteps) {
   const struct {
     std::int16_t taille;
     std::int16_t hautval, bord, contour, contourvariante, marques, decalage;

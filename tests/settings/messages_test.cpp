@@ -184,7 +184,7 @@ TEST_F(Messages, TheSaveFailureNoticeNamesTheFileAndItsFolder) {
   }
 }
 
-class Echec : public tavlotest::DossierTemporaire<Messages> {
+class FailedSave : public tavlotest::DossierTemporaire<Messages> {
 protected:
   void SetUp() override {
     DossierTemporaire::SetUp();
@@ -208,7 +208,7 @@ private:
 // The box a failed save shows: a warning, the data folder as a full path
 // whether the file name is bare (the game's, in the current folder) or not,
 // and the previous save only when the file is there.
-TEST_F(Echec, AFailedSaveShowsAWarningWithTheFullPathOfItsFolder) {
+TEST_F(FailedSave, AFailedSaveShowsAWarningWithTheFullPathOfItsFolder) {
   const std::string ici = std::filesystem::current_path().string();
   const std::string ailleurs = chemin("ailleurs");
   std::filesystem::create_directories(ailleurs);

@@ -52,7 +52,7 @@ std::vector<std::string> lignes(const std::string& octets) {
   return v;
 }
 
-TEST(Titre, TheTitleAndTheFileNameCarryTheEdition) {
+TEST(Title, TheTitleAndTheFileNameCarryTheEdition) {
   EXPECT_STREQ(reglages().titre.texte(), "TAVLO-demo117");
   EXPECT_STREQ(reglages().nomfichier.texte(), "TAVLO-demo117.TXT");
   // The program is built and kept under that name (it relaunches itself
@@ -146,7 +146,7 @@ TEST_F(FichierReglages, WithoutAFileEverySettingStaysAndGrid1IsPlayed) {
 
 // The first of LC_ALL, LC_MESSAGES and LANG that is set and not empty
 // decides, as it does for the C library's messages.
-TEST(LangueDuBureau, FrenchOnlyWhenTheVariableInForceBeginsWithFr) {
+TEST(DesktopLanguage, FrenchOnlyWhenTheVariableInForceBeginsWithFr) {
   const struct {
     const char *lcall, *lcmessages, *lang;
     bool francais;
@@ -442,7 +442,7 @@ TEST_F(FichierReglages, AFailedSaveLeavesThePreviousFile) {
   EXPECT_FALSE(ecritreglages());
 }
 
-TEST(Parties, MetpartieGrowsTheListUpToN) {
+TEST(SavedGames, MetpartieGrowsTheListUpToN) {
   Reglages& r = reglages();
   r.parties.efface();
   r.metpartie(3, "C");

@@ -1,15 +1,20 @@
-// Stopwatches: times, display texts and the rule that lets one run.
+// Stopwatches: times, display texts and the rule that lets one run; in the
+// game, held while a box is open or the help pages show, over once the grid
+// is complete.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "outils.h"
+#include "partie.h"
 #include "shell/chronos.h"
 
 namespace tavlo {
 namespace {
 
-using Chronometre = shelltest::AvecSysteme;
+using Stopwatch = shelltest::AvecSysteme;
 
-TEST_F(Chronometre, DisplayTexts) {
+TEST_F(Stopwatch, DisplayTexts) {
   struct Cas {
     std::int32_t secondes;
     const char* texte;
@@ -27,7 +32,7 @@ TEST_F(Chronometre, DisplayTexts) {
   }
 }
 
-TEST_F(Chronometre, PeriodsAddUpAndTheTickWrapIsHarmless) {
+TEST_F(Stopwatch, PeriodsAddUpAndTheTickWrapIsHarmless) {
   s.fixetictac(0xFFFFF000u);  // 4096 ms before the counter wraps
   Chrono k;
   EXPECT_EQ(k.secondes(), 0);
@@ -47,7 +52,7 @@ TEST_F(Chronometre, PeriodsAddUpAndTheTickWrapIsHarmless) {
   EXPECT_FALSE(k.enmarche());
 }
 
-TEST_F(Chronometre, OnlyTheCurrentGridRunsAndOnlyWhenAllowed) {
+TEST_F(Stopwatch, OnlyTheCurrentGridRunsAndOnlyWhenAllowed) {
   Chronos c;
   c.regle(false, 2, false);
   EXPECT_FALSE(c[2].enmarche());  // option off: nothing runs
@@ -76,3 +81,81 @@ TEST_F(Chronometre, OnlyTheCurrentGridRunsAndOnlyWhenAllowed) {
 
 }  // namespace
 }  // namespace tavlo
+
+namespace shelltest {
+namespace {
+
+TEST_F(Partie, TheStopwatchIsHeldWhileEveryBoxIsOpen) {
+  demarre();
+  struct Cas {
+    const char* nom;
+    std::function<void()> action;
+    int boites;
+  };
+  // Each box is answered No (or Cancel) after ten seconds.
+  const Cas cas[] = {
+      {"pause", [&] { bouton(20); }, 1},
+      {"fixed numbers", [&] { bouton(27); }, 1},
+      {"save", [&] { bouton(29); }, 1},
+      {"information", [&] { bouton(12); }, 1},
+      {"language", [&] { bouton(36); }, 1},
+      {"another grid", [&] { bouton(31); }, 1},
+      {"close", [&] { s.envoie(f, {Msg::ferme}); s.pompe(); }, 1},
+  };
+  for (const Cas& c : cas) {
+    const std::size_t avant = s.boites().size();
+    const std::int32_t t = chronos()[1].secondes();
+    ASSERT_TRUE(chronos()[1].enmarche()) << c.nom;
+    s.repond(REPONSE_NON, [&] { s.avance(10000); });
+    c.action();
+    EXPECT_EQ(s.boites().size(), avant + static_cast<std::size_t>(c.boites)) << c.nom;
+    EXPECT_EQ(chronos()[1].secondes(), t) << c.nom;
+    s.avance(2000);
+    EXPECT_EQ(chronos()[1].secondes(), t + 2) << c.nom;
+  }
+  EXPECT_EQ(reglages().grillecour, 1);
+  EXPECT_NE(s.fenetre(f), nullptr);
+}
+
+TEST_F(Partie, HeldStopwatchesStayHeld) {
+  // The pan advice holds it like any other box.
+  s.fixeecran({1280, 1024});
+  s.repond(REPONSE_OK, [&] { s.avance(10000); });
+  demarre("ver=3.6\r\ngri=5\r\ntca=70\r\n");
+  ASSERT_EQ(s.boites().size(), 1u);
+  EXPECT_EQ(chronos()[5].secondes(), 0);
+  // On the help pages a declined close question leaves it held.
+  bouton(24);
+  s.repond(REPONSE_NON);
+  s.envoie(f, {Msg::ferme});
+  s.avance(5000);
+  EXPECT_EQ(chronos()[5].secondes(), 0);
+  bouton(23);
+  s.avance(2000);
+  EXPECT_EQ(chronos()[5].secondes(), 2);
+}
+
+TEST_F(Partie, ACompletedGridsTimeIsOverEvenAfterTheHelpPages) {
+  demarre();
+  const std::vector<std::int16_t> sol = solution();
+  const std::int16_t i = premierevide();
+  place(i, sol[static_cast<std::size_t>(i)]);
+  s.repond(REPONSE_OUI);
+  bouton(29);  // a game in progress saved
+  const std::int16_t derniere = presquefini(sol);
+  clic(chiffrepalette(sol[static_cast<std::size_t>(derniere)]));
+  s.repond(REPONSE_OK);
+  s.repond(REPONSE_NON);  // the completed grid not saved
+  clic(centrecase(derniere));
+  ASSERT_TRUE(jeu().grille.toutrempli());
+  bouton(24);
+  bouton(23);
+  ASSERT_TRUE(jeu().grille.toutrempli());
+  const std::int32_t t = chronos()[1].secondes();
+  s.avance(5000);
+  EXPECT_FALSE(chronos()[1].enmarche());
+  EXPECT_EQ(chronos()[1].secondes(), t);
+}
+
+}  // namespace
+}  // namespace shelltest

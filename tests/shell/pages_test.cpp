@@ -27,7 +27,7 @@ const BitmapStocke* stocke(std::int16_t n) {
   return nullptr;
 }
 
-TEST(Pages, LesNeufImagesSeLisent) {
+TEST(Pages, TheNinePicturesRead) {
   EXPECT_EQ(imagespages().size(), 9u);
   for (std::int16_t n = 1; n <= 9; ++n) {
     const BitmapStocke* b = stocke(n);
@@ -91,7 +91,7 @@ protected:
   Canevas c;
 };
 
-TEST_F(Page, ChaquePageMontreSonImageSesTextesEtSonNumero) {
+TEST_F(Page, EveryPageShowsItsPictureTextsAndNumber) {
   Pages pages(imagespages());
   for (std::int16_t n = 1; n <= 9; ++n) {
     SCOPED_TRACE(n);
@@ -116,7 +116,7 @@ TEST_F(Page, ChaquePageMontreSonImageSesTextesEtSonNumero) {
   }
 }
 
-TEST_F(Page, LesBoutonsDesPagesNeCachentRien) {
+TEST_F(Page, ThePageButtonsHideNothing) {
   // R, < and > sit over the page (client rectangles of the panel): what is
   // under them, with a little room around, is plain page or plain frame.
   struct Bouton {
@@ -141,7 +141,7 @@ TEST_F(Page, LesBoutonsDesPagesNeCachentRien) {
   }
 }
 
-TEST_F(Page, SansSonImageLaPageGardeSesTextes) {
+TEST_F(Page, WithoutItsPictureAPageKeepsItsTexts) {
   // A table without picture 4: the page is cyan under its texts, and the
   // picture is tried again at the next showing.
   std::vector<BitmapStocke> sans;
@@ -160,7 +160,7 @@ TEST_F(Page, SansSonImageLaPageGardeSesTextes) {
   EXPECT_TRUE(pages.image(3).charge());
 }
 
-TEST_F(Page, UneImageChargeeLeResteEtLaToileResteALaPage) {
+TEST_F(Page, ALoadedPictureStaysAndTheCanvasStaysOnThePage) {
   Pages pages(imagespages());
   pages.dessine(2, c);
   const Objet premiere = pages.image(2).bitmap();
@@ -186,7 +186,7 @@ TEST_F(Page, UneImageChargeeLeResteEtLaToileResteALaPage) {
   EXPECT_EQ(etataffichage.coulcrayon, 0u);
 }
 
-TEST_F(Page, HorsDesNeufPagesLeFondEtLeNumeroSeulement) {
+TEST_F(Page, OutsideTheNinePagesOnlyTheBackgroundAndNumber) {
   Pages pages(imagespages());
   pages.dessine(10, c);
   EXPECT_FALSE(pages.image(10).charge());
@@ -194,7 +194,7 @@ TEST_F(Page, HorsDesNeufPagesLeFondEtLeNumeroSeulement) {
   numero(10);
 }
 
-TEST_F(Page, DessinepageDessineLesPagesDuProgramme) {
+TEST_F(Page, DessinepageDrawsTheProgramsPages) {
   dessinepage(7, c);
   EXPECT_TRUE(pages().image(7).charge());
   numero(7);

@@ -16,7 +16,7 @@ protected:
   Palette p;
 };
 
-TEST(Palette, AvantDEtreDisposeeRienNeLaTouche) {
+TEST(Palette, BeforeItIsLaidOutNothingHitsIt) {
   const Palette p;
   EXPECT_EQ(palette(p, {55, 320}), 0);
   EXPECT_EQ(palette(p, {0, 0}), 0);
@@ -27,7 +27,7 @@ TEST(Palette, AvantDEtreDisposeeRienNeLaTouche) {
   EXPECT_EQ(lispixel(b, 55, 320), avant);
 }
 
-TEST_F(PaletteDisposee, PointsDuGabarit) {
+TEST_F(PaletteDisposee, TemplatePoints) {
   EXPECT_EQ(Palette::demi(), 30);
   EXPECT_EQ(p.centre, (Point{55, 320}));
   // 17 pixels out towards 30 + 60 i degrees, y downward on the screen.
@@ -41,7 +41,7 @@ TEST_F(PaletteDisposee, PointsDuGabarit) {
   EXPECT_EQ(p.sommets[1], (Point{70, 294}));
 }
 
-TEST_F(PaletteDisposee, ToucherUnChiffre) {
+TEST_F(PaletteDisposee, HittingANumber) {
   const struct {
     Point clic;
     std::int16_t chiffre;
@@ -67,7 +67,7 @@ TEST_F(PaletteDisposee, ToucherUnChiffre) {
   for (int k = 0; k < 6; ++k) EXPECT_EQ(palette(p, sens[k]), attendus[k]) << k;
 }
 
-TEST_F(PaletteDisposee, DessinChiffreChoisiEnMagenta) {
+TEST_F(PaletteDisposee, DrawsTheChosenNumberInMagenta) {
   ContexteSuivi c = suivi(creecontexteimage(110, 400));
   const Objet b = bitmapde(*c);
   dessinepalette(*c, p, 3);

@@ -71,6 +71,34 @@ protected:
     s.pompe();
   }
 
+  using Bip = SystemeEssai::Bip;
+
+  // The first empty cell of the grid being played; 0 when there is none.
+  static std::int16_t premierevide() {
+    const Grille& g = jeu().grille;
+    for (std::int16_t i = 1; i <= g.nbcases(); ++i)
+      if (g.estvide(i)) return i;
+    return 0;
+  }
+  // Fills every empty cell but the last, straight into the grid; the last one.
+  static std::int16_t presquefini(const std::vector<std::int16_t>& sol) {
+    Grille& g = jeu().grille;
+    std::int16_t derniere = 0;
+    for (std::int16_t i = 1; i <= g.nbcases(); ++i)
+      if (g.estvide(i)) derniere = i;
+    for (std::int16_t i = 1; i < derniere; ++i)
+      if (g.estvide(i)) g.fixevaleur(i, sol[static_cast<std::size_t>(i)]);
+    return derniere;
+  }
+  // The first line of the double's log from depuis on that begins with
+  // debut; the log's size when there is none.
+  static std::size_t ligne(const std::vector<std::string>& journal, const std::string& debut,
+                           std::size_t depuis = 0) {
+    for (std::size_t k = depuis; k < journal.size(); ++k)
+      if (journal[k].rfind(debut, 0) == 0) return k;
+    return journal.size();
+  }
+
   // Client point of the centre of cell i, and of lattice point k.
   static Point centrecase(std::int16_t i) {
     const Canevas& c = principale().grille;

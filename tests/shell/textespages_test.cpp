@@ -51,7 +51,7 @@ TEST(LignePage, Instructions) {
   EXPECT_FLOAT_EQ(l.taille, 3.0f);
 }
 
-TEST(LignePage, LignesRefusees) {
+TEST(LignePage, RefusedLines) {
   const char* cas[] = {
       "",
       "# a comment",
@@ -97,7 +97,7 @@ int instructions(std::int16_t n) {
 
 // Every line of the nine texts is understood: a slip in a data file would
 // otherwise drop a line from a page without a word.
-TEST(TextesPages, ChaqueLigneEstComprise) {
+TEST(TextesPages, EveryLineIsUnderstood) {
   for (std::int16_t n = 1; n <= 9; ++n)
     EXPECT_EQ(static_cast<int>(lignespage(n).size()), instructions(n)) << n;
   EXPECT_TRUE(lignespage(0).empty());
@@ -106,7 +106,7 @@ TEST(TextesPages, ChaqueLigneEstComprise) {
 
 // Each page speaks both languages, each in its own frame: French above,
 // English below, both on the right of the page.
-TEST(TextesPages, FrancaisEnHautAnglaisEnBas) {
+TEST(TextesPages, FrenchAboveEnglishBelow) {
   for (std::int16_t n = 1; n <= 9; ++n) {
     int haut = 0, bas = 0;
     bool accent = false;
@@ -126,7 +126,7 @@ TEST(TextesPages, FrancaisEnHautAnglaisEnBas) {
 // The last page tells this build's version and date, in each language's
 // way of writing a date, and no page shows a made-up web address or a
 // placeholder left unreplaced.
-TEST(TextesPages, LaVersionEtLaDateSontCellesDuProgramme) {
+TEST(TextesPages, TheVersionAndDateAreTheProgramsOwn) {
   Chaine v, d;
   const std::string version = texteversion(v).texte(), date = textedate(d).texte();
   ASSERT_EQ(date.size(), 10u);
@@ -147,7 +147,7 @@ TEST(TextesPages, LaVersionEtLaDateSontCellesDuProgramme) {
 
 // No text runs out of its frame (right of x = 428 px, inside by 4 px) or,
 // over the picture, into the frames; measured with the fonts etiquette makes.
-TEST(TextesPages, LesTextesTiennentDansLeurCadre) {
+TEST(TextesPages, TheTextsFitTheirFrames) {
   const auto ecran = creecontexteimage(800, 600);
   const auto px = [](float mm) { return static_cast<int>(100.0L * mm / 25.4f); };  // 100 dpi
   for (std::int16_t n = 1; n <= 9; ++n) {

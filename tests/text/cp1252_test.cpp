@@ -8,7 +8,7 @@
 namespace tavlo {
 namespace {
 
-TEST(Cp1252, VersUtf8) {
+TEST(Cp1252, ToUtf8) {
   struct Cas {
     std::string w, u;
   };
@@ -29,13 +29,13 @@ TEST(Cp1252, VersUtf8) {
   EXPECT_EQ(versutf8(nullptr, 3), "");
 }
 
-TEST(Cp1252, ChaqueOctetFaitLAllerRetour) {
+TEST(Cp1252, EveryByteRoundTrips) {
   std::string tous;
   for (int b = 0; b < 256; ++b) tous += static_cast<char>(b);
   EXPECT_EQ(depuisutf8(versutf8(tous)), tous);
 }
 
-TEST(Cp1252, CeQuiManqueDevientLeRemplacement) {
+TEST(Cp1252, WhatIsMissingBecomesTheReplacement) {
   EXPECT_EQ(depuisutf8("\xE2\x9C\x93 ok"), "? ok");           // U+2713, not in the code page
   EXPECT_EQ(depuisutf8("\xF0\x9F\x98\x80", '_'), "_");       // outside the BMP
   EXPECT_EQ(depuisutf8("a\xC3"), "a?");                      // cut short

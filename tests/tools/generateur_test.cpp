@@ -24,7 +24,7 @@ std::vector<std::string> fichier(const std::string& id) {
   return lignes;
 }
 
-TEST(Generateur, TiragesUniformes) {
+TEST(Generateur, UniformDraws) {
   Hasard h(7);
   for (std::uint32_t n : {1u, 2u, 3u, 7u, 0x80000001u}) {
     for (int k = 0; k < 1000; ++k) ASSERT_LT(h.sous(n), std::max(n, 1u));
@@ -36,14 +36,14 @@ TEST(Generateur, TiragesUniformes) {
   EXPECT_EQ(Hasard(5489).brut(), 3499211612u);
 }
 
-TEST(Generateur, DefinitionsDesLignesStockees) {
+TEST(Generateur, DefinitionsOfTheStoredLines) {
   EXPECT_EQ(definitions({"%95,A,B,%0,C"}), (std::vector<std::string>{"A%95", "B%95", "C"}));
   // the suffix ends with its line; notes, empty tokens and spaces give nothing
   EXPECT_EQ(definitions({"#x, XA ,%90,,BWPJ", "CVQJ,#y=1"}),
             (std::vector<std::string>{"XA", "BWPJ%90", "CVQJ"}));
 }
 
-TEST(Generateur, Emballage) {
+TEST(Generateur, Packing) {
   std::vector<Jeton> jetons = {{"#note", 0}, {"X", 0}, {"XA2", 0}};
   std::vector<std::string> attendues = {"X", "XA2"};
   for (int k = 0; k < 40; ++k) {
@@ -102,7 +102,7 @@ TEST(Generateur, Options) {
   EXPECT_FALSE(depuisnotes({"X,XA"}, relu, erreur));
 }
 
-TEST(Generateur, EchecsAnnonces) {
+TEST(Generateur, FailuresAreReported) {
   Parametres p;
   Sortie s;
   std::string erreur;
@@ -120,7 +120,7 @@ TEST(Generateur, EchecsAnnonces) {
 
 // The data files are what their notes make: the generator is deterministic
 // and the notes record everything it needs.
-TEST(Generateur, RefaitLesGrillesIntegrees) {
+TEST(Generateur, RemakesTheBuiltInGrids) {
   for (const char* id : {"1443-22", "2037-1", "1709-17", "1920-5", "1932-34", "1251-1", "1251-2",
                          "1251-3", "1222-65", "1239-1"}) {
     SCOPED_TRACE(id);
@@ -148,7 +148,7 @@ std::vector<std::string> oubliesdecentres(const std::vector<Point>& centres) {
 // around it, which no group's ring of eighteen reaches; at distance 2 the
 // rings meet in the middle. Cells given one by one, with no complete group,
 // enclose a triangle that nothing collects.
-TEST(Generateur, TrianglesEnclosNonPeints) {
+TEST(Generateur, EnclosedTrianglesAreNotPainted) {
   auto anneau = [](int rayon) {
     ParametresForme p;
     p.forme = "anneau";

@@ -52,7 +52,7 @@ void charge(const char* id, Grille& g) {
 }
 
 
-TEST(GrillesIntegrees, LignesStockees) {
+TEST(BuiltInGrids, StoredLines) {
   for (const Stockage& s : STOCKAGES) {
     SCOPED_TRACE(s.id);
     const std::vector<std::string> lignes = stockees(s.id);
@@ -67,7 +67,7 @@ TEST(GrillesIntegrees, LignesStockees) {
 
 // One solution at every level, reached by the reasoning steps alone; fewer
 // givens whenever the level in effect rises; levels 6 and 7 both there.
-TEST(GrillesIntegrees, UnPuzzleAChaqueNiveau) {
+TEST(BuiltInGrids, APuzzleAtEveryLevel) {
   for (const GrilleIntegree& i : grillesintegrees) {
     SCOPED_TRACE(i.id);
     Grille g;
@@ -103,7 +103,7 @@ TEST(GrillesIntegrees, UnPuzzleAChaqueNiveau) {
 
 // The drawing paints every triangle a grid encloses: each one is a cell or
 // one of the holes the layout collects.
-TEST(GrillesIntegrees, TousLesTrousPeints) {
+TEST(BuiltInGrids, EveryHolePainted) {
   for (const GrilleIntegree& i : grillesintegrees) {
     Grille g;
     charge(i.id, g);
@@ -112,7 +112,7 @@ TEST(GrillesIntegrees, TousLesTrousPeints) {
   }
 }
 
-TEST(GrillesIntegrees, Catalogue) {
+TEST(BuiltInGrids, Catalogue) {
   Grille g;
   charge("1443-22", g);
   EXPECT_EQ(g.nbcases(), 96);

@@ -30,7 +30,7 @@ void relu(const Indexee& i, const std::vector<std::uint8_t>& fichier) {
           << x << ", " << y;
 }
 
-TEST(Encodage, LignesDeToutesSortes) {
+TEST(Encoding, LinesOfEveryKind) {
   // Runs longer than 255, literal stretches of every parity and longer than
   // 255, pairs, lone pixels, rows that end in the middle of either.
   std::mt19937 gen(5);
@@ -64,7 +64,7 @@ TEST(Encodage, LignesDeToutesSortes) {
   EXPECT_EQ(o, (std::vector<std::uint8_t>{0, 3, 1, 2, 3, 0, 3, 4}));
 }
 
-TEST(Encodage, PaletteEtAgrandissement) {
+TEST(Encoding, PaletteAndEnlargement) {
   // Few colours: all of them, most frequent first.
   const std::vector<Couleur> peu = {5, 5, 5, 9, 9, 7};
   const Indexee i = indexe(peu, 3, 2);
@@ -100,7 +100,7 @@ TEST(Encodage, PaletteEtAgrandissement) {
 
 // The nine pictures drawn again: the table the game carries holds exactly
 // what the encoder makes of them, and the reader gives back every pixel.
-TEST(Planches, LesNeufImagesRelues) {
+TEST(Planches, TheNinePicturesReadBack) {
   for (int n = 1; n <= NBPLANCHES; ++n) {
     SCOPED_TRACE(n);
     const Indexee grand =
@@ -115,7 +115,7 @@ TEST(Planches, LesNeufImagesRelues) {
 
 // Nothing of a picture spills into the two text frames: their borders and
 // insides are as a blank page has them.
-TEST(Planches, LesCadresRestentEntiers) {
+TEST(Planches, TheFramesStayWhole) {
   const std::vector<Couleur> vierge = Planche().pixels();
   for (int n = 1; n <= NBPLANCHES; ++n) {
     const std::vector<Couleur> page = dessine(n);
@@ -132,7 +132,7 @@ TEST(Planches, LesCadresRestentEntiers) {
 // A picture may show a catalogue grid's givens, which the player sees on
 // loading it, but no value of its solution: grids played on are the
 // pictures' own or outside the catalogue.
-TEST(Planches, AucuneImageNeDevoileUneGrilleDuCatalogue) {
+TEST(Planches, NoPictureRevealsACatalogueGrid) {
   std::vector<std::string> catalogue;
   for (std::int16_t n = 1; n <= chargement().nbgrilles; ++n) {
     Chaine id;

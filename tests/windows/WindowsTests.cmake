@@ -35,7 +35,7 @@ add_subdirectory(${PROJECT_SOURCE_DIR}/tests/drawing ${CMAKE_BINARY_DIR}/tests/d
 add_subdirectory(${PROJECT_SOURCE_DIR}/tests/settings ${CMAKE_BINARY_DIR}/tests/settings)
 # Counts the dark pixels of cairo's anti-aliased digits; GDI draws the
 # palette's small font with fewer (the game under Wine shows them).
-set(TAVLO_SAUF_shell_tests PaletteDisposee.DessinChiffreChoisiEnMagenta)
+set(TAVLO_SAUF_shell_tests PaletteDisposee.DrawsTheChosenNumberInMagenta)
 add_subdirectory(${PROJECT_SOURCE_DIR}/tests/shell ${CMAKE_BINARY_DIR}/tests/shell)
 add_subdirectory(${PROJECT_SOURCE_DIR}/tests/windows ${CMAKE_BINARY_DIR}/tests/windows)
 

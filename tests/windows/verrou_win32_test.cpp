@@ -16,14 +16,14 @@ namespace tavlo {
 namespace {
 
 namespace fs = std::filesystem;
-using Verrouillage = tavlotest::DossierCourant;
+using Locking = tavlotest::DossierCourant;
 
 std::string contenu(const char* nom) {
   std::ifstream f(nom, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
 }
 
-TEST_F(Verrouillage, OneHolderAtATimeNamedInTheFile) {
+TEST_F(Locking, OneHolderAtATimeNamedInTheFile) {
   Verrou a, b;
   ASSERT_TRUE(a.prends("jeu.lock"));
   EXPECT_TRUE(a.tenu());
@@ -42,7 +42,7 @@ TEST_F(Verrouillage, OneHolderAtATimeNamedInTheFile) {
   EXPECT_FALSE(c.tenu());
 }
 
-TEST_F(Verrouillage, GoesWithItsProcessWhenItIsKilled) {
+TEST_F(Locking, GoesWithItsProcessWhenItIsKilled) {
   fs::copy_file(tavlotest::dossierdutest() / "tavlo_aide_win32.exe", "aide.exe");
   std::wstring ligne = L"aide.exe verrou";
   STARTUPINFOW si{};

@@ -429,9 +429,9 @@ TEST_F(Fenetres, WithoutSoundServerBeepsAreSilentAndCostNoTime) {
   quitte(p);
 }
 
-using SansEcran = tavlotest::DossierTemporaire<>;
+using WithoutDisplay = tavlotest::DossierTemporaire<>;
 
-TEST_F(SansEcran, TheGameSaysSoOnOneLineAndFails) {
+TEST_F(WithoutDisplay, TheGameSaysSoOnOneLineAndFails) {
   for (const std::string ecran : {"", ":97"}) {
     const tavlotest::Resultat r =
         tavlotest::lance("cd '" + dossier().string() + "' && env -u WAYLAND_DISPLAY DISPLAY='" + ecran +

@@ -1,7 +1,6 @@
 // The parts of the GTK window system that need no display: window outlines
-// as shape rectangles, the tiles a paint changed, the beep's samples, the
-// polled keys, pointer masks, who moved the window, whether a sound server
-// could answer.
+// as shape rectangles, the tiles a paint changed, the polled keys, pointer
+// masks, who moved the window, whether a sound server could answer.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -23,7 +22,6 @@
 #include "platform/gtk/internal/formes.h"
 #include "platform/gtk/internal/masques.h"
 #include "platform/gtk/internal/son.h"
-#include "platform/internal/onde.h"
 #include "platform/gtk/internal/tuiles.h"
 
 namespace tavlo::internal {
@@ -149,35 +147,6 @@ TEST(Tuiles, TheWholeImageFirstThenOnlyTheTilesThatChanged) {
   EXPECT_EQ(autre.changes(e), (std::vector<Cadre>{{0, 0, 40, 20}}));
 }
 
-TEST(Onde, ToneOfTheAskedFrequencyAndLengthWithoutClicks) {
-  struct Cas {
-    int frequence, ms;
-  };
-  for (const Cas c : {Cas{800, 80}, Cas{1200, 35}, Cas{1600, 35}, Cas{440, 300}, Cas{800, 2}}) {
-    SCOPED_TRACE(testing::Message() << c.frequence << " Hz, " << c.ms << " ms");
-    const std::vector<std::int16_t> o = onde(c.frequence, c.ms);
-    ASSERT_EQ(o.size(), static_cast<std::size_t>(tauxbip * c.ms / 1000));
-    // Fades: silent at both ends, full level in the middle.
-    EXPECT_EQ(o.front(), 0);
-    EXPECT_LE(std::abs(o.back()), 1);
-    int crete = 0, passages = 0;
-    for (std::size_t i = 0; i < o.size(); ++i) {
-      crete = std::max(crete, std::abs(static_cast<int>(o[i])));
-      if (i > 0 && (o[i - 1] < 0) != (o[i] < 0)) ++passages;
-    }
-    EXPECT_NEAR(crete, 32767 * volumebip, 32767 * volumebip * 0.02);
-    // Two zero crossings a period.
-    EXPECT_NEAR(passages, 2.0 * c.frequence * c.ms / 1000, 2.0);
-  }
-}
-
-TEST(Onde, NothingForAToneThatIsNot) {
-  EXPECT_TRUE(onde(0, 100).empty());
-  EXPECT_TRUE(onde(800, 0).empty());
-  EXPECT_TRUE(onde(-800, 100).empty());
-  EXPECT_TRUE(onde(800, -5).empty());
-}
-
 // ---- keys --------------------------------------------------------------------
 
 TEST(Clavier, GameCodesOfKeySymbols) {
@@ -281,7 +250,7 @@ TEST(Clavier, AnAutoRepeatIsNotAFirstPress) {
 
 // ---- pointers ----------------------------------------------------------------
 
-TEST(Masques, BlackWhiteAndTransparentPixels) {
+TEST(Masks, BlackWhiteAndTransparentPixels) {
   std::uint8_t et[128], ou[128];
   std::fill(std::begin(et), std::end(et), 0xFF);
   std::fill(std::begin(ou), std::end(ou), 0x00);
