@@ -91,8 +91,10 @@ TEST_F(Partie, TheStopwatchIsHeldWhileEveryBoxIsOpen) {
     const char* nom;
     std::function<void()> action;
     int boites;
+    std::int32_t refus = REPONSE_NON;
   };
-  // Each box is answered No (or Cancel) after ten seconds.
+  // Each box is declined after ten seconds: No, or Cancel where Cancel is
+  // the answer that changes nothing.
   const Cas cas[] = {
       {"pause", [&] { bouton(20); }, 1},
       {"fixed numbers", [&] { bouton(27); }, 1},
@@ -100,13 +102,13 @@ TEST_F(Partie, TheStopwatchIsHeldWhileEveryBoxIsOpen) {
       {"information", [&] { bouton(12); }, 1},
       {"language", [&] { bouton(36); }, 1},
       {"another grid", [&] { bouton(31); }, 1},
-      {"close", [&] { s.envoie(f, {Msg::ferme}); s.pompe(); }, 1},
+      {"close", [&] { s.envoie(f, {Msg::ferme}); s.pompe(); }, 1, REPONSE_ANNULER},
   };
   for (const Cas& c : cas) {
     const std::size_t avant = s.boites().size();
     const std::int32_t t = chronos()[1].secondes();
     ASSERT_TRUE(chronos()[1].enmarche()) << c.nom;
-    s.repond(REPONSE_NON, [&] { s.avance(10000); });
+    s.repond(c.refus, [&] { s.avance(10000); });
     c.action();
     EXPECT_EQ(s.boites().size(), avant + static_cast<std::size_t>(c.boites)) << c.nom;
     EXPECT_EQ(chronos()[1].secondes(), t) << c.nom;
@@ -124,9 +126,9 @@ TEST_F(Partie, HeldStopwatchesStayHeld) {
   demarre("ver=3.6\r\ngri=5\r\ntca=70\r\n");
   ASSERT_EQ(s.boites().size(), 1u);
   EXPECT_EQ(chronos()[5].secondes(), 0);
-  // On the help pages a declined close question leaves it held.
+  // On the help pages a cancelled close question leaves it held.
   bouton(24);
-  s.repond(REPONSE_NON);
+  s.repond(REPONSE_ANNULER);
   s.envoie(f, {Msg::ferme});
   s.avance(5000);
   EXPECT_EQ(chronos()[5].secondes(), 0);

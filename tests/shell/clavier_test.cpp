@@ -394,7 +394,7 @@ TEST_F(Clavier, ShortcutsAreTheButtonsCommands) {
   textemessage(q9, 9);
   s.repond(REPONSE_NON);
   touche('S', MOD_CTRL);
-  s.repond(REPONSE_NON);
+  s.repond(REPONSE_ANNULER);
   touche('Q', MOD_CTRL);
   EXPECT_EQ(textesboites(), (std::vector<std::string>{q11.texte(), q9.texte()}));
   EXPECT_NE(s.fenetre(f), nullptr);

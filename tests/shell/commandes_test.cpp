@@ -150,7 +150,7 @@ TEST_F(Partie, BoxesThatNoCommandOpenedRefuseCommandsToo) {
   EXPECT_TRUE(jeu().grille.toutrempli());
   // "X" while the close question is open is refused as well.
   const std::size_t boites = s.boites().size();
-  s.repond(REPONSE_NON, [&] { s.cliquebouton(f, 22); });
+  s.repond(REPONSE_ANNULER, [&] { s.cliquebouton(f, 22); });
   s.envoie(f, {Msg::ferme});
   EXPECT_EQ(s.boites().size(), boites + 1);
   EXPECT_EQ(s.bips().size(), bips + 3 + 2 + 2);

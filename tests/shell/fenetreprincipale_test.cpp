@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "partie.h"
+#include "platform/fichier.h"
 #include "shell/chronos.h"
 #include "settings/messages.h"
 
@@ -71,20 +72,57 @@ TEST_F(Partie, ACompletedGridIsCelebratedOnceAfterThePaintThatShowsIt) {
   EXPECT_EQ(chronos()[1].secondes(), t);
 }
 
-TEST_F(Partie, ClosingAsksFirst) {
+// Closing asks Save, Don't save or Cancel (the same from "X", Ctrl+Q and
+// the window's close button): Cancel keeps the game, Don't save ends it
+// writing nothing, and a Save that fails says so and keeps the game open.
+TEST_F(Partie, ClosingOffersToSaveFirst) {
   demarre();
-  s.repond(REPONSE_NON);
+  s.repond(REPONSE_ANNULER);
   bouton(22);
   ASSERT_EQ(s.boites().size(), 1u);
-  EXPECT_EQ(s.boites()[0].style & (ICONE_ARRET | DEFAUT_BOUTON2), ICONE_ARRET | DEFAUT_BOUTON2);
+  const std::uint32_t style = s.boites()[0].style;
+  EXPECT_EQ(boutonsde(style), BOITE_ENREGISTRER);
+  EXPECT_EQ(reponsedefaut(style), REPONSE_OUI);  // Save, by Enter
+  Chaine q9;
+  EXPECT_EQ(s.boites()[0].texte, textemessage(q9, 9).texte());
   EXPECT_NE(s.fenetre(f), nullptr);
   EXPECT_TRUE(chronos()[1].enmarche());
+
+  avantremplacement = [](const char*) { return false; };
   s.repond(REPONSE_OUI);
+  s.repond(REPONSE_OK);  // the warning that the save failed
+  s.envoie(f, {Msg::ferme});
+  avantremplacement = nullptr;
+  EXPECT_EQ(s.boites().size(), 3u);
+  EXPECT_EQ(s.reponsesrestantes(), 0u);
+  EXPECT_NE(s.fenetre(f), nullptr);
+  EXPECT_FALSE(std::filesystem::exists("TAVLO-demo117.TXT"));
+
+  s.repond(REPONSE_NON);
   s.envoie(f, {Msg::ferme});
   EXPECT_EQ(s.fenetre(f), nullptr);
   EXPECT_TRUE(s.aquitte());
   EXPECT_EQ(s.boucle(), 0);
-  EXPECT_FALSE(std::filesystem::exists("TAVLO-demo117.TXT"));  // closing writes nothing
+  EXPECT_FALSE(std::filesystem::exists("TAVLO-demo117.TXT"));  // Don't save writes nothing
+}
+
+// Save on closing keeps what was played since the last save: the value
+// placed comes back at the next start.
+TEST_F(Partie, SavingOnClosingKeepsThePlay) {
+  demarre();
+  const std::vector<std::int16_t> sol = solution();
+  const std::int16_t i = premierevide();
+  place(i, sol[static_cast<std::size_t>(i)]);
+  ASSERT_EQ(jeu().grille.valeur(i), sol[static_cast<std::size_t>(i)]);
+  s.repond(REPONSE_OUI);
+  s.envoie(f, {Msg::ferme});
+  EXPECT_EQ(s.fenetre(f), nullptr);
+  ASSERT_TRUE(std::filesystem::exists("TAVLO-demo117.TXT"));
+
+  // Started again from that file: the value is there.
+  remetjeu();
+  demarre();
+  EXPECT_EQ(jeu().grille.valeur(i), sol[static_cast<std::size_t>(i)]);
 }
 
 TEST_F(Partie, PlaysGridOneToTheEndAndSavesItThroughMessagesOnly) {
