@@ -10,7 +10,10 @@
 #include <X11/extensions/Xfixes.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <map>
@@ -106,6 +109,29 @@ protected:
     return false;
   }
   std::string x_(const std::string& c) const { return x(c).sortie; }
+  // A window's rectangle on screen (left, top, width, height), as xwininfo
+  // reads it; all 0 when it cannot.
+  std::array<int, 4> surecran(const std::string& fenetre) const {
+    const std::string info = x_("xwininfo -id " + fenetre);
+    std::array<int, 4> r{};
+    const char* cles[4] = {"Absolute upper-left X:", "Absolute upper-left Y:", "Width:", "Height:"};
+    for (int k = 0; k < 4; ++k)
+      if (const std::size_t p = info.find(cles[k]); p != std::string::npos)
+        r[static_cast<std::size_t>(k)] = std::atoi(info.c_str() + p + std::strlen(cles[k]));
+    return r;
+  }
+  // Whether the box lies over the main window: it covers the main window's
+  // centre, within a few tries while the window manager places it.
+  bool surlejeu(unsigned long boite) const {
+    const auto fin = tavlotest::Horloge::now() + 5s;
+    do {
+      const std::array<int, 4> j = surecran(id()), b = surecran(std::to_string(boite));
+      const int cx = j[0] + j[2] / 2, cy = j[1] + j[3] / 2;
+      if (b[2] > 0 && cx >= b[0] && cx < b[0] + b[2] && cy >= b[1] && cy < b[1] + b[3]) return true;
+      std::this_thread::sleep_for(100ms);
+    } while (tavlotest::Horloge::now() < fin);
+    return false;
+  }
   // The settings file once it exists (or empty after a few seconds).
   std::string reglages() const {
     const std::filesystem::path fichier = partie() / (TITRE + ".TXT");
@@ -442,6 +468,7 @@ TEST_F(Jeu, SavesByKeysRefusesACommandMeanwhileAndRestartsOnTheSameGame) {
   // "S" asks; "Gr2" clicked while it is open beeps twice and is lost.
   clic(bouton(SAUVE));
   ASSERT_EQ(boites().size(), 1u);
+  EXPECT_TRUE(surlejeu(boites().front())) << "the box opens over the game, not elsewhere on the screen";
   entend(ecoute([&] { clic(bouton(GR2)); }, 2), REFUS);
   EXPECT_EQ(boites().size(), 1u);
   // Yes, the default, by Return: the settings file holds the game.
@@ -527,9 +554,10 @@ TEST_F(Jeu, CompletingGridOneByClicksBeepsCongratulatesAndAsksToSave) {
   EXPECT_TRUE(boites(0ms).empty());
   // The last cell: three tones, then the congratulation, then the question.
   entend(ecoute([&] { clic(fin); }, 3), BRAVO);
-  EXPECT_TRUE(montre(derniere, MAGENTA, 0ms));
   ASSERT_TRUE(repond("Return"));
   ASSERT_TRUE(repond("Return"));
+  // The boxes open over the game; once they are gone the last value shows.
+  EXPECT_TRUE(montre(derniere, MAGENTA));
   // The question was the save question: Yes saved the solved grid.
   const std::filesystem::path fichier = partie() / (TITRE + ".TXT");
   for (int essai = 0; essai < 50 && !std::filesystem::exists(fichier); ++essai) std::this_thread::sleep_for(100ms);
@@ -641,9 +669,10 @@ TEST_F(Jeu, SolvesGridOneByKeyboardOnlyWithACursorAndARefusalToSee) {
   // The last digit: three tones, the congratulation, the save question.
   const std::string fin = std::to_string(q.solution[static_cast<std::size_t>(derniere)]);
   entend(ecoute([&] { tape(fin); }, 3), BRAVO);
-  EXPECT_TRUE(montre(cellule(derniere), MAGENTA, 0ms));
   ASSERT_TRUE(repond("Return"));
   ASSERT_TRUE(repond("Escape"));  // not saved
+  // The boxes open over the game; once they are gone the last value shows.
+  EXPECT_TRUE(montre(cellule(derniere), MAGENTA));
   // Ctrl+Q asks to close; Don't save by its mnemonic.
   tape("ctrl+q");
   ASSERT_TRUE(repond("alt+n"));

@@ -58,7 +58,18 @@ std::int32_t SystemeGtk::boite(const char* texte, const char* titre, std::uint32
   for (const Bouton& b : jeu) gtk_dialog_add_button(GTK_DIALOG(dialogue.get()), b.texte, b.reponse);
   GtkWindow* fen = GTK_WINDOW(dialogue.get());
   gtk_window_set_title(fen, legende.c_str());
-  gtk_window_set_position(fen, GTK_WIN_POS_CENTER);
+  // Over the game's main window when one shows, where the player looks;
+  // otherwise (at start, or the game minimised) in the middle of the screen.
+  GtkWindow* principale = nullptr;
+  for (const auto& [id, w] : e_->fenetres)
+    if (w->genre == GenreFenetre::principale && w->visible && !w->iconique)
+      principale = GTK_WINDOW(w->fenetre.get());
+  if (principale != nullptr) {
+    gtk_window_set_transient_for(fen, principale);
+    gtk_window_set_position(fen, GTK_WIN_POS_CENTER_ON_PARENT);
+  } else {
+    gtk_window_set_position(fen, GTK_WIN_POS_CENTER);
+  }
   gtk_window_set_keep_above(fen, TRUE);
   if (g.icone) {
     // GTK 3.24 shows no icon for a message type unless given one.
