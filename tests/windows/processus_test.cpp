@@ -22,7 +22,7 @@ class Processus : public tavlotest::DossierCourant {
 protected:
   // The helper under this name in the test folder.
   static void place(const fs::path& nom) {
-    fs::copy_file(tavlotest::dossierdutest() / "tavlo_aide_win32.exe", nom,
+    fs::copy_file(tavlotest::dossierdutest() / "tavlo_aide.exe", nom,
                   fs::copy_options::overwrite_existing);
   }
   // The lines the helper wrote, once it wrote them (up to 20 s).
@@ -73,7 +73,7 @@ TEST_F(Processus, ARenamedProgramCopiesItselfToTheRequiredNameAndRemovesTheOld) 
   EXPECT_EQ(lignes[2], "requis");
   EXPECT_FALSE(fs::exists("ancien.exe"));
   EXPECT_EQ(fs::file_size("TAVLO-demo117.exe"),
-            fs::file_size(tavlotest::dossierdutest() / "tavlo_aide_win32.exe"));
+            fs::file_size(tavlotest::dossierdutest() / "tavlo_aide.exe"));
   // No temporary copy is left beside it.
   for (const auto& e : fs::directory_iterator("."))
     EXPECT_EQ(e.path().filename().string().find('~'), std::string::npos) << e.path();

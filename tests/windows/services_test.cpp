@@ -50,7 +50,7 @@ protected:
   // Starts the helper copied under nom, with no arguments, and returns its
   // first report line (its path as it learnt it).
   static std::string chemin(const std::wstring& nom) {
-    fs::copy_file(tavlotest::dossierdutest() / "tavlo_aide_win32.exe", nom,
+    fs::copy_file(tavlotest::dossierdutest() / "tavlo_aide.exe", nom,
                   fs::copy_options::overwrite_existing);
     std::wstring ligne = L"\"" + nom + L"\"";
     STARTUPINFOW si{};

@@ -43,7 +43,7 @@ TEST_F(Locking, OneHolderAtATimeNamedInTheFile) {
 }
 
 TEST_F(Locking, GoesWithItsProcessWhenItIsKilled) {
-  fs::copy_file(tavlotest::dossierdutest() / "tavlo_aide_win32.exe", "aide.exe");
+  fs::copy_file(tavlotest::dossierdutest() / "tavlo_aide.exe", "aide.exe");
   std::wstring ligne = L"aide.exe verrou";
   STARTUPINFOW si{};
   si.cb = sizeof si;
