@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/services.h"
@@ -158,6 +159,17 @@ TEST_F(Messages, EveryBoxIsShortAndInWindows1252) {
   // The French texts are written with their accents.
   EXPECT_NE(texte(15, false).find("\xE0"), std::string::npos);  // "1 à 6"
   EXPECT_NE(texte(2, false).find("\xE9" "cran"), std::string::npos);
+}
+
+// French typography in our own texts: a no-break space (0xA0) between a
+// word and ? ! : ;, never a plain space that lets the sign start a line.
+TEST_F(Messages, FrenchSignsKeepTheirWordOnTheirLine) {
+  for (const std::int16_t n : {2, 3, 6, 8, 9, 11, 12, 13, 14, 15}) {
+    const std::string t = texte(n, false, "3", "96");
+    for (std::size_t k = 1; k < t.size(); ++k)
+      if (std::string_view("?!:;").find(t[k]) != std::string_view::npos)
+        EXPECT_NE(t[k - 1], ' ') << n << ": " << t.substr(k > 30 ? k - 30 : 0, 40);
+  }
 }
 
 // The notice names the file and the folder it could not be written in, and

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "drawing/porteur.h"
 #include "settings/messages.h"
@@ -121,6 +122,18 @@ TEST(TextesPages, FrenchAboveEnglishBelow) {
     EXPECT_GE(bas, 8) << n;
     EXPECT_TRUE(accent) << n;  // French, in Windows-1252, with its accents
   }
+}
+
+// French typography on the pages: a no-break space (0xA0) between a word
+// and ? ! : ;, never a plain space.
+TEST(TextesPages, FrenchSignsKeepTheirWord) {
+  for (std::int16_t n = 1; n <= 9; ++n)
+    for (const LignePage& l : lignespage(n)) {
+      if (l.genre != LignePage::Genre::texte || l.x < 5 || l.y <= -5) continue;  // the French frame
+      for (std::size_t k = 1; k < l.texte.size(); ++k)
+        if (std::string_view("?!:;").find(l.texte[k]) != std::string_view::npos)
+          EXPECT_NE(l.texte[k - 1], ' ') << "page " << n << ": " << l.texte;
+    }
 }
 
 // The last page tells this build's version and date, in each language's
