@@ -3,6 +3,9 @@
 // times only while the stopwatch option keeps them), and a second save
 // writes the same bytes: nothing a file holds is lost or changed by a save.
 //
+// The generated grid (its code, level, state, time and hints) is kept only
+// with a code that reads, and is then written back as it was read.
+//
 // The file lives in a folder of its own, in memory when the system has one.
 #include <unistd.h>
 
@@ -17,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "core/code.h"
 #include "core/grille.h"
 #include "propriete.h"
 #include "settings/chargement.h"
@@ -38,6 +42,9 @@ struct Lu {
   bool anglais, chro, cviz;
   std::vector<std::string> parties;
   std::map<int, std::int32_t> temps;
+  std::string code;
+  std::int16_t niveaugen;
+  std::vector<std::int32_t> indices;
   bool operator==(const Lu&) const = default;
 };
 
@@ -64,9 +71,13 @@ Lu lit(Temps& temps) {
   temps.s.clear();
   tavlo::Grille g;
   tavlo::litreglages(g);
-  Lu l{r.grillecour, r.tca, r.gauche, r.haut, r.anglais, r.chro, r.cviz, {}, temps.s};
+  Lu l{r.grillecour, r.tca,  r.gauche, r.haut, r.anglais, r.chro,
+       r.cviz,       {},     temps.s,  r.code.texte(), r.niveaugen, {}};
   // Items past the grids are neither read nor kept; a missing item is empty.
-  for (std::int16_t n = 1; n <= tavlo::chargement().nbgrilles; ++n) l.parties.emplace_back(r.partie(n));
+  for (std::int16_t n = 1; n <= tavlo::grillegeneree(); ++n) {
+    l.parties.emplace_back(r.partie(n));
+    l.indices.push_back(r.indices[n]);
+  }
   return l;
 }
 
@@ -82,7 +93,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   const Lu premier = lit(temps);
-  verifie(premier.grillecour >= 1 && premier.grillecour <= tavlo::chargement().nbgrilles, "a grid is chosen");
+  const std::int16_t generee = tavlo::grillegeneree();
+  verifie(premier.grillecour >= 1 && premier.grillecour <= generee, "a grid is chosen");
+  tavlo::Recette recette;
+  const bool avecgrille = tavlo::decodecode(premier.code.c_str(), recette) == tavlo::ErreurCode::aucune;
+  verifie(avecgrille || premier.code.empty(), "a code is kept only when it reads");
+  verifie(avecgrille || premier.grillecour < generee, "the generated grid is played only with its code");
+  verifie(avecgrille || (premier.parties.back().empty() && premier.indices.back() == 0),
+          "no state or hints of a generated grid without its code");
+  verifie(premier.niveaugen >= 1 && premier.niveaugen <= 7, "a level of a generated grid");
+  for (const std::int32_t h : premier.indices)
+    verifie(h >= 0 && h <= tavlo::INDICESMAX, "a count of hints in range");
   verifie(premier.tca == 40 || premier.tca == 50 || premier.tca == 60 || premier.tca == 70, "a known cell size");
   verifie(tavlo::ecritreglages(), "the settings are written");
   const std::string ecrit = contenu();
@@ -91,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Every grid's time reads back, 0 for none; with the option off none is saved.
   Lu attendu = premier;
   attendu.temps.clear();
-  for (std::int16_t n = 1; n <= tavlo::chargement().nbgrilles; ++n) {
+  for (std::int16_t n = 1; n <= generee; ++n) {
     const auto t = premier.temps.find(n);
     attendu.temps[n] = premier.chro && t != premier.temps.end() ? t->second : 0;
   }

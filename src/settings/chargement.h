@@ -18,6 +18,7 @@
 
 #include <cstdint>
 
+#include "core/generation.h"
 #include "core/grille.h"
 #include "text/chaine.h"
 #include "text/listechaines.h"
@@ -49,6 +50,7 @@ struct Chargement {
   std::int16_t nbgrilles = 5;     // grid numbers run from 1 to nbgrilles
   Chaine catalogue;               // grid identifiers, comma-separated
   std::int16_t tailleappliquee = 0;  // the cell size appliquetca gave last, 0 before
+  GrilleGeneree generee;             // the generated grid last made, its solution included
 };
 
 // The one loading state of the program.
@@ -75,7 +77,8 @@ bool estintegree(const char* id);
 // An unknown identifier leaves g as it was.
 void metgrille(const char* id, Grille& g);
 
-// Loads grid number n into g, as the catalogue buttons and the start ask:
+// Loads grid number n into g, as the catalogue buttons and the start ask
+// (n = grillegeneree(): the generated grid of the settings, its code for id):
 // 1. the busy counter raised;
 // 2. id, or when it is empty entry n of the catalogue;
 // 3. with confirme: the stopwatch held and the question asked, "reload?"
@@ -91,6 +94,25 @@ void metgrille(const char* id, Grille& g);
 // nothing and asks nothing: the grid, grillecour and the history stay, so
 // no saved state can land in another grid.
 bool chargegrille(std::int16_t n, const char* id, bool confirme, Grille& g);
+
+// Loads the generated grid of recipe r into g at level niveau (1..7), as
+// metgrille does a built-in grid: made again unless it is the grid last
+// built (then only its level and size are applied again). When it cannot be
+// made, g and everything else stay as they were and the error is returned.
+ErreurGeneration metgeneree(const Recette& r, std::int16_t niveau, Grille& g);
+
+// A generated grid becomes the one in play (grid number grillegeneree()),
+// as chargegrille loads a numbered grid, without a question: made first
+// (the busy hooks up meanwhile), and only when it could be made, the
+// window prepared, its code and level kept in the settings and its saved
+// state read. neuve: a grid just asked for, or the same grid at another
+// level: its saved state, hints and time are dropped (the caller resets
+// the stopwatch) and it starts from its givens.
+ErreurGeneration chargegeneree(const Recette& r, std::int16_t niveau, bool neuve, Grille& g);
+
+// The recipe of the generated grid kept in the settings; false when there
+// is none.
+bool recettegardee(Recette& r);
 
 // The cell size setting: the grid and the drawing take it, it is remembered
 // (tailleappliquee) and the window is laid out again at the next paint.

@@ -1,12 +1,14 @@
 // Reading and writing the settings file.
 #include "settings/reglages.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <set>
 #include <string>
 
+#include "core/code.h"
 #include "platform/fichier.h"
 #include "settings/chargement.h"
 #include "settings/crochets.h"
@@ -19,7 +21,8 @@ namespace tavlo {
 
 namespace {
 
-constexpr const char* CLESFIXES[] = {"ver", "lng", "gri", "tca", "top", "left", "chro", "cviz"};
+constexpr const char* CLESFIXES[] = {"ver",  "lng",  "gri",   "tca", "top",
+                                     "left", "chro", "cviz", "gcode", "gniv"};
 
 // "gv" + n + ":" + letter, the key of a piece of grid n's state.
 void clepiece(std::int16_t n, char lettre, Chaine& cible) {
@@ -29,6 +32,7 @@ void clepiece(std::int16_t n, char lettre, Chaine& cible) {
 }
 
 void cletemps(std::int16_t n, Chaine& cible) { cible.affecte2("tps", texteentier(n)); }
+void cleindices(std::int16_t n, Chaine& cible) { cible.affecte2("ind", texteentier(n)); }
 
 // The length of the next piece of a state, longueur characters long: 60, or
 // the rest when shorter. A value read back loses the spaces at its ends, so
@@ -64,6 +68,8 @@ const std::set<std::string>& clesconnues(std::int16_t nbgrilles) {
       ajoute(cle.texte());
     }
     cletemps(n, cle);
+    ajoute(cle.texte());
+    cleindices(n, cle);
     ajoute(cle.texte());
   }
   return cles;
@@ -130,10 +136,13 @@ void position(const ListeChaines& cles, const char* cle, std::int16_t& cible) {
 }
 
 // The current format: each grid's pieces "A" to "Z" up to the first missing
-// one, and its time.
+// one, its time and its hints. nbgrilles counts the generated grid.
 void litparties(const ListeChaines& cles, std::int16_t nbgrilles, Reglages& r) {
   Chaine cle, piece, etat;
   for (std::int16_t n = 1; n <= nbgrilles; ++n) {
+    cleindices(n, cle);
+    const std::int32_t h = cles.litentier(cle.texte());
+    r.indices[n] = entre(h, 0, INDICESMAX) ? h : 0;
     etat.vide();
     for (char l = 'A'; l < 'A' + NOMBREPIECES; ++l) {
       clepiece(n, l, cle);
@@ -146,7 +155,9 @@ void litparties(const ListeChaines& cles, std::int16_t nbgrilles, Reglages& r) {
         break;
       }
     }
-    r.metpartie(n, etat.texte());
+    // The generated grid's item only when it has a state, so that a file
+    // without one reads into the catalogue's five items as it always has.
+    if (n < nbgrilles || etat.nonvide()) r.metpartie(n, etat.texte());
     if (r.temps == nullptr) continue;
     cletemps(n, cle);
     const std::int32_t s = cles.litentier(cle.texte());
@@ -195,7 +206,12 @@ const char* Reglages::partie(std::int16_t n) const {
   return p != nullptr ? p : "";
 }
 
+std::int16_t grillegeneree() { return static_cast<std::int16_t>(chargement().nbgrilles + 1); }
+
 void Reglages::remetdefauts() {
+  code.vide();
+  niveaugen = NIVEAUGENDEFAUT;
+  for (std::int32_t& n : indices) n = 0;
   grillecour = 0;
   tca = 40;
   anglais = false;
@@ -221,16 +237,32 @@ void litreglages(Grille& g) {
   // A first start speaks the desktop's language; a saved choice wins below.
   r.anglais = !francaisdubureau();
   const std::int16_t nbgrilles = chargement().nbgrilles;
+  const std::int16_t generee = grillegeneree();
   r.grillecour = 0;
   r.parties.efface();
+  r.code.vide();
+  r.niveaugen = NIVEAUGENDEFAUT;
+  for (std::int32_t& n : r.indices) n = 0;
   appelle(crochets().oubliedisposition);
 
   ListeChaines cles;
-  if (litcles(r.nomfichier.texte(), nbgrilles, cles)) {
+  if (litcles(r.nomfichier.texte(), generee, cles)) {
     const std::int32_t ver = cles.litentier("ver");
+    // A code that does not read makes no grid: none, and nothing of it
+    // is kept (its state could fit no grid).
+    Chaine code;
+    cles.litcle("gcode", code);
+    Recette recette;
+    const bool code_ok = ver > 1 && decodecode(code.texte(), recette) == ErreurCode::aucune;
+    if (code_ok) {
+      r.code.affecte(encodecode(recette).c_str());
+      const std::int32_t niv = cles.litentier("gniv");
+      if (entre(niv, 1, 7)) r.niveaugen = static_cast<std::int16_t>(niv);
+    }
     // Another number would load one grid and save its state as another's.
     const std::int32_t gri = cles.litentier("gri");
-    if (entre(gri, 1, nbgrilles)) r.grillecour = static_cast<std::int16_t>(gri);
+    if (entre(gri, 1, nbgrilles) || (code_ok && gri == generee))
+      r.grillecour = static_cast<std::int16_t>(gri);
     position(cles, "top", r.haut);
     position(cles, "left", r.gauche);
     Chaine lng;
@@ -242,10 +274,16 @@ void litreglages(Grille& g) {
     if (t > 0 && t != r.tca) r.tca = tailleproche(t);
     appliquetca(r.tca, g);
 
-    if (ver > 1)
-      litparties(cles, nbgrilles, r);
-    else if (r.grillecour > 0)
+    if (ver > 1) {
+      litparties(cles, generee, r);
+      if (!code_ok) {
+        if (*r.partie(generee) != 0) r.metpartie(generee, "");
+        r.indices[generee] = 0;
+        if (r.temps != nullptr) r.temps->remet(generee, 0);
+      }
+    } else if (r.grillecour > 0) {
       litancien(cles, r);
+    }
   }
   if (r.grillecour == 0) r.grillecour = 1;
 }
@@ -270,14 +308,21 @@ bool ecritreglages() {
   l.ecritcle("cmpd", datecompilation());
   l.ecritcle("chro", r.chro ? "1" : "0");
   l.ecritcle("cviz", r.cviz ? "1" : "0");
+  if (r.code.nonvide()) {
+    l.ecritcle("gcode", r.code.texte());
+    l.ecritcle("gniv", texteentier(r.niveaugen));
+  }
 
-  const std::int16_t nbgrilles = chargement().nbgrilles;
-  std::int16_t n = 0;
+  const std::int16_t nbgrilles = grillegeneree();
+  // Every grid with a state, and those beyond with hints.
+  std::int16_t dernier = r.parties.nombre();
+  for (std::int16_t n = 1; n <= nbgrilles; ++n)
+    if (r.indices[n] > 0) dernier = std::max(dernier, n);
   Chaine cle, piece;
   // The state lines go at the end in one walk of the list.
   ListeChaines::Ajout fin(l);
-  for (const char* etat : r.parties) {
-    ++n;
+  for (std::int16_t n = 1; n <= dernier; ++n) {
+    const char* etat = r.partie(n);
     // Longer than 26 pieces could not be read back whole: not written.
     const int longueur = static_cast<int>(longueurtexte(etat));
     char lettre = 'A';
@@ -289,7 +334,16 @@ bool ecritreglages() {
       ligne.affecte3(cle.texte(), "=", piece.texte());
       fin.ajoute(ligne.texte());
     }
-    if (!r.chro || r.temps == nullptr || n > nbgrilles) continue;
+    // The generated grid's time and hints only with its code: read back
+    // without one, they would be dropped.
+    if (n > nbgrilles || (n == nbgrilles && r.code.estvide())) continue;
+    if (r.indices[n] > 0) {
+      cleindices(n, cle);
+      ligne.affecte3(cle.texte(), "=", texteentier(r.indices[n]));
+      fin.ajoute(ligne.texte());
+    }
+    // Times as they always were: for the grids with an item.
+    if (!r.chro || r.temps == nullptr || n > r.parties.nombre()) continue;
     const std::int32_t s = r.temps->secondes(n);
     if (s <= 0) continue;
     cletemps(n, cle);

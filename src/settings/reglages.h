@@ -14,9 +14,15 @@
 // "gri", "tca", "top", "left", "vcr", "cmpd", "chro", "cviz" in sorted
 // order, then per grid n its state in pieces of 60 characters ("gv" n
 // ":A", ":B", ...; longer only to run on through spaces, which a piece
-// never begins or ends with) and its seconds ("tps" n). A file with "ver"
-// at 1 or below, or none, is of the old format, where "gri" is the grid
-// number, a comma and one digit per cell.
+// never begins or ends with), its seconds ("tps" n) and its hints ("ind"
+// n). A file with "ver" at 1 or below, or none, is of the old format, where
+// "gri" is the grid number, a comma and one digit per cell.
+//
+// The generated grid is grid number nbgrilles + 1 (grillegeneree()): its
+// code ("gcode") and level ("gniv") are kept beside its state, time and
+// hints, so that the same grid is made again at the next start. A file
+// written before generated grids existed has none of these and reads as
+// before; a program that predates them ignores them.
 #pragma once
 
 #include <cstdint>
@@ -39,6 +45,12 @@ constexpr int LONGUEURETAT = LONGUEURPIECE * NOMBREPIECES;
 // value read from a file counts as no time, so that a stopwatch never starts
 // near the end of its range.
 constexpr std::int32_t SECONDESMAX = 999999999;
+
+// The level a generated grid starts at when the player has chosen none.
+constexpr std::int16_t NIVEAUGENDEFAUT = 4;
+
+// Hint counts read from a file run from 0 to this; more counts as none.
+constexpr std::int32_t INDICESMAX = 999999;
 
 // The stopwatches of the grids, as the settings file reads and writes them.
 // The shell, which owns them, implements this.
@@ -69,6 +81,11 @@ struct Reglages {
 
   // Item n: the saved etatjeu of grid n, empty when none.
   ListeChaines parties;
+  // The generated grid: its code (empty: none yet) and its level 1..7.
+  Chaine code;
+  std::int16_t niveaugen = NIVEAUGENDEFAUT;
+  // Hints asked for, by grid number 1..grillegeneree(); item 0 unused.
+  std::int32_t indices[8] = {};
   // The stopwatches; null: times are neither read nor written.
   TempsGrilles* temps = nullptr;
 
@@ -84,6 +101,9 @@ struct Reglages {
 
 // The one set of settings of the program.
 Reglages& reglages();
+
+// The number of the generated grid: the one after the catalogue's.
+std::int16_t grillegeneree();
 
 // The desktop's language, for a first start: French when the first of
 // LC_ALL, LC_MESSAGES and LANG that is set and not empty begins with "fr",

@@ -51,7 +51,7 @@ private:
 
 class Chronos {
 public:
-  static constexpr std::int16_t NOMBRE = 5;  // one per grid number 1..NOMBRE
+  static constexpr std::int16_t NOMBRE = 6;  // one per grid number: 1..5 and the generated 6
 
   // Grid numbers outside 1..NOMBRE share a spare stopwatch that never runs.
   Chrono& operator[](std::int16_t n);

@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "core/code.h"
 #include "outils.h"
 #include "platform/services.h"
 #include "text/nombres.h"
@@ -213,14 +216,72 @@ TEST_F(FichierReglages, SavedStatesAndTimesOfTheCurrentFormat) {
                 "tps1=42\r\ntps3=-5\r\ntps4=99999999999\r\ntps5=1000000000\r\ntps6=7\r\n");
   Grille g;
   litreglages(g);
-  // No "gv2:A": grid 2 has none; grid 4 stops at its gap; grid 6 is not one.
-  EXPECT_EQ(parties(), (std::vector<std::string>{"ABC", "", a + b + c, "A", "K"}));
-  EXPECT_EQ(temps.remis, (std::map<int, std::int32_t>{{1, 42}, {2, 0}, {3, 0}, {4, 0}, {5, 0}}));
+  // No "gv2:A": grid 2 has none; grid 4 stops at its gap; grid 6, the
+  // generated grid's, has no code: nothing of it is kept.
+  EXPECT_EQ(parties(), (std::vector<std::string>{"ABC", "", a + b + c, "A", "K", ""}));
+  EXPECT_EQ(temps.remis,
+            (std::map<int, std::int32_t>{{1, 42}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}}));
 
   // Without stopwatches the states are read all the same.
   reglages().temps = nullptr;
   litreglages(g);
-  EXPECT_EQ(parties().size(), 5u);
+  EXPECT_EQ(parties().size(), 6u);
+  EXPECT_EQ(parties()[4], "K");
+}
+
+TEST_F(FichierReglages, TheGeneratedGridComesBackOnlyWithAValidCode) {
+  const std::string code = encodecode({Taille::petite, Famille::anneau, 99});
+  std::string mauvais = code;
+  mauvais[4] = mauvais[4] == 'A' ? 'B' : 'A';
+  std::string petites = code;
+  for (char& ch : petites) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  petites.insert(5, "-");
+  const std::string partie = "gv6:A=GGA\r\ntps6=30\r\nind6=4\r\n";
+  const struct {
+    const char* cas;
+    std::string lignes;
+    std::int16_t grille, niveau;
+    const char* code;
+    const char* etat;
+    std::int32_t indices;
+  } cas[] = {
+      {"valid", "gri=6\r\ngcode=" + code + "\r\ngniv=7\r\n" + partie, 6, 7, code.c_str(), "GGA", 4},
+      {"code in small letters", "gri=6\r\ngcode=" + petites + "\r\n" + partie,
+       6, NIVEAUGENDEFAUT, code.c_str(), "GGA", 4},
+      {"a typo in the code", "gri=6\r\ngcode=" + mauvais + "\r\ngniv=2\r\n" + partie, 1,
+       NIVEAUGENDEFAUT, "", "", 0},
+      {"no code", "gri=6\r\ngniv=2\r\n" + partie, 1, NIVEAUGENDEFAUT, "", "", 0},
+      {"level out of range", "gri=6\r\ngcode=" + code + "\r\ngniv=8\r\n" + partie, 6,
+       NIVEAUGENDEFAUT, code.c_str(), "GGA", 4},
+      {"grid 7", "gri=7\r\ngcode=" + code + "\r\n" + partie, 1, NIVEAUGENDEFAUT, code.c_str(),
+       "GGA", 4},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.cas);
+    ecrisreglages("ver=3.6\r\n" + c.lignes + "ind1=3\r\nind2=1000000\r\nind3=-1\r\n");
+    Grille g;
+    litreglages(g);
+    const Reglages& r = reglages();
+    EXPECT_EQ(r.grillecour, c.grille);
+    EXPECT_EQ(r.niveaugen, c.niveau);
+    EXPECT_STREQ(r.code.texte(), c.code);
+    EXPECT_STREQ(r.partie(6), c.etat);
+    EXPECT_EQ(r.indices[6], c.indices);
+    EXPECT_EQ(temps.remis[6], *c.etat != 0 ? 30 : 0);
+    // The catalogue grids' hints, whatever the generated grid: too many
+    // or negative read as none.
+    EXPECT_EQ(r.indices[1], 3);
+    EXPECT_EQ(r.indices[2], 0);
+    EXPECT_EQ(r.indices[3], 0);
+  }
+
+  // Written back as read, the code in its plain form.
+  ASSERT_TRUE(ecritreglages());
+  const std::vector<std::string> l = lignes(lisreglages());
+  for (const std::string& attendu : {"gcode=" + code, "gniv=" + std::to_string(NIVEAUGENDEFAUT),
+                                     std::string("gv6:A=GGA"), std::string("ind6=4"),
+                                     std::string("ind1=3")})
+    EXPECT_NE(std::find(l.begin(), l.end(), attendu), l.end()) << attendu;
 }
 
 TEST_F(FichierReglages, TheOldFormatKeepsItsStateInGri) {
@@ -350,7 +411,9 @@ TEST_F(FichierReglages, WhatIsWrittenIsReadBack) {
   EXPECT_EQ(valeurs(), (Valeurs{.grillecour = 5, .tca = 50, .gauche = 700, .haut = 12,
                                 .anglais = true, .cviz = true}));
   EXPECT_EQ(parties(), (std::vector<std::string>{"AB12CK", "", "", longue, ""}));
-  EXPECT_EQ(temps.remis, (std::map<int, std::int32_t>{{1, 3725}, {2, 0}, {3, 0}, {4, 1}, {5, 59}}));
+  // The generated grid's stopwatch (6) is set too: none.
+  EXPECT_EQ(temps.remis,
+            (std::map<int, std::int32_t>{{1, 3725}, {2, 0}, {3, 0}, {4, 1}, {5, 59}, {6, 0}}));
 }
 
 // A value read back loses the spaces at its ends, so a state holding spaces
@@ -388,7 +451,7 @@ TEST_F(FichierReglages, StatesWithSpacesSurviveSaveAndReload) {
 TEST_F(FichierReglages, TimesAreWrittenOnlyWhereTheyCanBeReadBack) {
   Reglages& r = reglages();
   r.metpartie(1, "A");
-  r.metpartie(6, "B");                                    // no such grid
+  r.metpartie(6, "B");  // the generated grid's, but there is no code
   r.metpartie(2, std::string(LONGUEURETAT + 1, 'G').c_str());  // too long for 26 pieces
   temps.valeurs = {{1, 10}, {2, 20}, {6, 60}};
   ASSERT_TRUE(ecritreglages());
