@@ -24,6 +24,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/dessin.h"
 #include "platform/region.h"
@@ -157,6 +159,25 @@ struct FormePointeur {
 };
 enum : std::int16_t { POINTEUR_SYSTEME_ATTENTE = 7, POINTEUR_SYSTEME_FLECHE = 8 };
 
+// The New grid box: what it offers and, on OK, what the player chose.
+// Texts are Windows-1252; "_" before a letter of a label or a button makes
+// it the mnemonic (Alt+letter), as in the boxes' buttons.
+struct FormulaireGrille {
+  std::string titre;                                    // caption
+  std::string libtaille, libforme, libniveau, libcode;  // the fields' labels
+  std::string ok, annuler;                              // the buttons
+  // A line under the fields: what the code field is for, or, with erreur,
+  // why the last OK made nothing (shown with a warning sign).
+  std::string note;
+  bool erreur = false;
+  std::vector<std::string> tailles, formes;  // the choices, in order
+  // In and out: the chosen size and shape (indexes), level 1..7, and the
+  // code field's text.
+  int taille = 0, forme = 0, niveau = 1;
+  std::string code;
+  bool focuscode = false;  // the code field takes the focus first
+};
+
 class Systeme {
 public:
   virtual ~Systeme() = default;
@@ -227,6 +248,12 @@ public:
   // or closing it answers No, or Cancel, or OK for a lone OK. While it is
   // open the windows keep receiving their messages.
   virtual std::int32_t boite(const char* texte, const char* titre, std::uint32_t style) = 0;
+  // The New grid box, modal like the message boxes: true on OK (f then
+  // holds the choices), false on Cancel, Escape or closing it.
+  virtual bool formulairegrille(FormulaireGrille& f) {
+    (void)f;
+    return false;
+  }
   // The language of the boxes' buttons from now on: Yes/No, OK/Cancel in
   // English, Oui/Non, OK/Annuler in French (French until told).
   virtual void langueboites(bool anglais) { (void)anglais; }

@@ -443,6 +443,25 @@ std::int32_t SystemeEssai::boite(const char* texte, const char* titre, std::uint
   return r.reponse;
 }
 
+void SystemeEssai::repondformulaire(std::function<bool(FormulaireGrille&)> reponse) {
+  formulairesprevus_.push_back(std::move(reponse));
+}
+
+bool SystemeEssai::formulairegrille(FormulaireGrille& f) {
+  formulaires_.push_back(f);
+  bool ok = false;
+  if (!formulairesprevus_.empty()) {
+    auto reponse = std::move(formulairesprevus_.front());
+    formulairesprevus_.pop_front();
+    ok = reponse(f);
+  }
+  note("formulaire \"" + f.titre + "\" -> " + (ok ? "ok " + f.code : std::string("annule")));
+  ++profondeur_;
+  if (profondeur_ < 8) pompe();
+  --profondeur_;
+  return ok;
+}
+
 bool SystemeEssai::premierplan(std::int64_t processus) {
   note("premierplan " + std::to_string(processus) + (premierplan_ ? "" : " aucune"));
   return premierplan_;

@@ -81,6 +81,10 @@ public:
   // fired (or started) fires once.
   void avance(std::uint32_t ms);
   void repond(std::int32_t reponse, std::function<void()> pendant = {});
+  // The next New grid box: the player edits the fields and answers OK
+  // (true) or Cancel. A box with no scripted answer is cancelled.
+  void repondformulaire(std::function<bool(FormulaireGrille&)> reponse);
+  std::size_t formulairesrestants() const { return formulairesprevus_.size(); }
   std::size_t reponsesrestantes() const { return reponses_.size(); }
   void refuseclasse(const std::string& nom) { classesrefusees_.insert(nom); }
   void refusefenetres(bool oui) { refusefenetres_ = oui; }
@@ -118,6 +122,8 @@ public:
 
   // ---- What the test reads ----
   const std::vector<Boite>& boites() const { return boites_; }
+  // Each New grid box as it opened.
+  const std::vector<FormulaireGrille>& formulaires() const { return formulaires_; }
   const std::vector<Bip>& bips() const { return bips_; }
   const std::vector<std::string>& journal() const { return journal_; }
   void effacejournal() { journal_.clear(); }
@@ -165,6 +171,7 @@ public:
   Point souris() const override { return souris_; }
   bool touche(std::int32_t code) override;
   std::int32_t boite(const char* texte, const char* titre, std::uint32_t style) override;
+  bool formulairegrille(FormulaireGrille& f) override;
   void langueboites(bool anglais) override { anglais_ = anglais; }
   bool premierplan(std::int64_t processus) override;
   void bip(std::int32_t frequence, std::int32_t millisecondes) override;
@@ -205,6 +212,8 @@ private:
   bool premierplan_ = true;
   bool anglais_ = false;
   std::vector<Boite> boites_;
+  std::deque<std::function<bool(FormulaireGrille&)>> formulairesprevus_;
+  std::vector<FormulaireGrille> formulaires_;
   std::vector<Bip> bips_;
   std::vector<std::string> journal_;
   std::int16_t pointeur_ = -1;

@@ -29,6 +29,25 @@ Sorte genrede(std::uint32_t style) {
 
 }  // namespace
 
+void SystemeGtk::Etat::prepareboite(GtkWindow* fen) const {
+  // Over the game's main window when one shows, where the player looks;
+  // otherwise (at start, or the game minimised) in the middle of the screen.
+  GtkWindow* principale = nullptr;
+  for (const auto& [id, w] : fenetres)
+    if (w->genre == GenreFenetre::principale && w->visible && !w->iconique)
+      principale = GTK_WINDOW(w->fenetre.get());
+  if (principale != nullptr) {
+    gtk_window_set_transient_for(fen, principale);
+    gtk_window_set_position(fen, GTK_WIN_POS_CENTER_ON_PARENT);
+  } else {
+    gtk_window_set_position(fen, GTK_WIN_POS_CENTER);
+  }
+  gtk_window_set_keep_above(fen, TRUE);
+  internal::ObjetG<GtkWindowGroup> groupe(gtk_window_group_new());
+  gtk_window_group_add_window(groupe.get(), fen);
+  // the window holds the group now
+}
+
 std::int32_t SystemeGtk::boite(const char* texte, const char* titre, std::uint32_t style) {
   const std::string message = versutf8(texte);
   const std::string legende = versutf8(titre);
@@ -58,19 +77,7 @@ std::int32_t SystemeGtk::boite(const char* texte, const char* titre, std::uint32
   for (const Bouton& b : jeu) gtk_dialog_add_button(GTK_DIALOG(dialogue.get()), b.texte, b.reponse);
   GtkWindow* fen = GTK_WINDOW(dialogue.get());
   gtk_window_set_title(fen, legende.c_str());
-  // Over the game's main window when one shows, where the player looks;
-  // otherwise (at start, or the game minimised) in the middle of the screen.
-  GtkWindow* principale = nullptr;
-  for (const auto& [id, w] : e_->fenetres)
-    if (w->genre == GenreFenetre::principale && w->visible && !w->iconique)
-      principale = GTK_WINDOW(w->fenetre.get());
-  if (principale != nullptr) {
-    gtk_window_set_transient_for(fen, principale);
-    gtk_window_set_position(fen, GTK_WIN_POS_CENTER_ON_PARENT);
-  } else {
-    gtk_window_set_position(fen, GTK_WIN_POS_CENTER);
-  }
-  gtk_window_set_keep_above(fen, TRUE);
+  e_->prepareboite(fen);
   if (g.icone) {
     // GTK 3.24 shows no icon for a message type unless given one.
     G_GNUC_BEGIN_IGNORE_DEPRECATIONS
@@ -80,10 +87,6 @@ std::int32_t SystemeGtk::boite(const char* texte, const char* titre, std::uint32
     G_GNUC_END_IGNORE_DEPRECATIONS
   }
   gtk_dialog_set_default_response(GTK_DIALOG(dialogue.get()), reponsedefaut(style));
-  {
-    internal::ObjetG<GtkWindowGroup> groupe(gtk_window_group_new());
-    gtk_window_group_add_window(groupe.get(), fen);
-  }  // the dialog holds the group now
   const gint r = gtk_dialog_run(GTK_DIALOG(dialogue.get()));
   for (const Bouton& b : jeu)
     if (r == b.reponse) return r;

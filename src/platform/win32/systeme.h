@@ -58,6 +58,7 @@ public:
   bool touche(std::int32_t code) override;
 
   std::int32_t boite(const char* texte, const char* titre, std::uint32_t style) override;
+  bool formulairegrille(FormulaireGrille& f) override;
   void langueboites(bool anglais) override;
   bool premierplan(std::int64_t processus) override;
   void bip(std::int32_t frequence, std::int32_t millisecondes) override;

@@ -144,6 +144,10 @@ struct SystemeGtk::Etat {
 
   internal::Fenetre* fenetre(Fen f) const;
   internal::Controle* controle(Fen f) const;
+  // A box about to run (boite.cpp): over the game's main window when one
+  // shows, in the middle of the screen otherwise, above the others, in a
+  // window group of its own so that its grab covers only itself.
+  void prepareboite(GtkWindow* boite) const;
   // Sends m to f's procedure; 0 when f is gone. The procedure is held for
   // the call, so it may destroy its own window.
   std::int32_t envoie(Fen f, const Message& m);
