@@ -85,6 +85,36 @@ void dessinerefus(AffichageGrille& a, Canevas& c, std::int16_t i, std::int16_t n
   porteurbrosse().remet();
 }
 
+void dessineindice(AffichageGrille& a, Canevas& c, std::int16_t cellule, const std::int16_t* raison,
+                   std::size_t nbraison, std::int16_t groupe) {
+  Grille& g = a.grille;
+  if (c.hdc == nullptr) return;
+  g.assurepositions();
+  const std::int16_t t = g.taille();
+  Point coins[4];
+  c.brossevide();
+  c.stylo(static_cast<std::int16_t>(std::max(2, t / 16)), coulraisonindice);
+  for (std::size_t k = 0; k < nbraison; ++k) {
+    if (!g.estcase(raison[k])) continue;
+    triangleinterieur(g, raison[k], t / 8, coins);
+    c.polygone(0, 0, coins, 4);
+  }
+  if (groupe >= 1 && groupe <= g.nbgroupes() && canevascour == &c) {
+    if (const char* centre = g.nomdegroupe(groupe); centre != nullptr) {
+      crayonmm(largeurbord(t), coulraisonindice);
+      hexasommet(a, 0, 0, centre);
+    }
+  }
+  if (g.estcase(cellule)) {
+    c.brossevide();
+    c.stylo(static_cast<std::int16_t>(std::max(4, t / 9)), coulindice);
+    triangleinterieur(g, cellule, t / 7, coins);
+    c.polygone(0, 0, coins, 4);
+  }
+  porteurstylo().remet();
+  porteurbrosse().remet();
+}
+
 void etiquette(float x, float y, float angle, float taille, bool italique, std::int16_t poids,
                bool centre, const char* texte) {
   Canevas* c = canevascour;

@@ -8,6 +8,7 @@
 //   etiquette(0, 10, 0, 4, false, 400, true, "Aide");
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/dessin.h"
@@ -29,6 +30,14 @@ void dessinecurseur(AffichageGrille& a, Canevas& c, std::int16_t i);
 // outline, and the refused digit n (1..6) in red on an empty cell, or the
 // cell's own value on a filled one.
 void dessinerefus(AffichageGrille& a, Canevas& c, std::int16_t i, std::int16_t n);
+// A hint: the cells its reason names, each outlined in blue inside its
+// edges; the hexagon it names (groupe, 0 for none), in blue around its
+// centre; its own cell outlined in green, thicker, over them. Apart from the
+// cursor's black and white and the refusal's red.
+void dessineindice(AffichageGrille& a, Canevas& c, std::int16_t cellule, const std::int16_t* raison,
+                   std::size_t nbraison, std::int16_t groupe);
+constexpr Couleur coulindice = 0x00A000;        // green
+constexpr Couleur coulraisonindice = 0xFF7800;  // blue
 constexpr Couleur coulrefus = 0x0000FF;       // red
 constexpr Couleur coulrefuspale = 0xAAAAFF;   // pale red
 // Text of etataffichage.police, taille mm high, turned by angle degrees, in

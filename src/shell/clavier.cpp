@@ -9,6 +9,7 @@
 
 #include "rendering/affichage.h"
 #include "shell/actioncase.h"
+#include "shell/indices.h"
 #include "shell/cadrage.h"
 #include "shell/choix.h"
 #include "shell/commandes.h"
@@ -97,6 +98,9 @@ std::int16_t raccourci(std::int32_t k, bool ctrl, bool maj) {
   const std::int16_t mode = etataffichage.modeaff;
   if (ctrl) {
     if (k == 'Q') return 22;
+    if (mode == MODE_PAGES) return 0;
+    if (k == 'N') return 37;
+    if (k == 'L') return 39;
     if (mode != MODE_JEU) return 0;
     if (k == 'Z') return maj ? 9 : 8;
     if (k == 'Y') return 9;
@@ -109,6 +113,7 @@ std::int16_t raccourci(std::int32_t k, bool ctrl, bool maj) {
     if (k == TOUCHE_PAGESUIV) return 26;
     return 0;
   }
+  if (k == 'H' && !maj && mode == MODE_JEU) return 38;
   return k == TOUCHE_F1 ? 24 : 0;
 }
 
@@ -187,6 +192,10 @@ void toucheclavier(const Message& m) {
     return;
   }
   if (ctrl || etataffichage.modeaff != MODE_JEU) return;
+  if (k == TOUCHE_ECHAP) {
+    effaceindice();
+    return;
+  }
   CurseurClavier& c = curseurclavier();
   const int n = chiffrede(k);
   const bool versfleche = k >= TOUCHE_GAUCHE && k <= TOUCHE_BAS;

@@ -18,6 +18,8 @@
 #include "shell/clavier.h"
 #include "shell/chronos.h"
 #include "shell/fenetreprincipale.h"
+#include "shell/indices.h"
+#include "shell/nouvellegrille.h"
 #include "shell/jeu.h"
 #include "shell/panneau.h"
 #include "text/nombres.h"
@@ -47,6 +49,7 @@ void information() {
   Chaine texte;
   textemessage(texte, 7, j.grille.nom.texte(), texteentier(j.grille.nbcases()));
   if (!confirme(texte.texte(), ICONE_INFORMATION)) return;
+  if (!confirme(texteinfogrille(texte).texte(), ICONE_INFORMATION)) return;
   for (std::int16_t n : {15, 14, 3, 13})
     if (!confirme(textemessage(texte, n).texte(), ICONE_INFORMATION)) return;
   message(textemessage(texte, 2).texte(), ICONE_INFORMATION);
@@ -175,6 +178,13 @@ void execute(std::int16_t id) {
     case 33: chargeparnumero(3); break;
     case 34: chargeparnumero(1); break;
     case 36: langue(); break;
+    case 37: nouvellegrille(false); break;
+    case 38:
+      if (etataffichage.modeaff == MODE_JEU) montreindice();
+      break;
+    case 39:
+      if (etataffichage.modeaff != MODE_PAGES) nouvellegrille(true);
+      break;
     default: break;
   }
 }

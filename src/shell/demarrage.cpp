@@ -183,7 +183,9 @@ bool demarre(int argc, char** argv, bool renomme) {
   c.placefenetre();
   --c.placement;
 
-  chargegrille(r.grillecour, "", false, j.grille);
+  // A generated grid that cannot be made again (it always can, from a code
+  // the settings reader accepted) gives way to the first grid.
+  if (!chargegrille(r.grillecour, "", false, j.grille)) chargegrille(1, "", false, j.grille);
   appliquetca(r.tca, j.grille);
   const Region vide;
   systeme().forme(f, &vide);

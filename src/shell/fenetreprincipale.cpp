@@ -20,6 +20,8 @@
 #include "shell/clavier.h"
 #include "shell/curseurs.h"
 #include "shell/fenetretitre.h"
+#include "shell/indices.h"
+#include "shell/nouvellegrille.h"
 #include "shell/jeu.h"
 #include "shell/pages.h"
 #include "shell/panneau.h"
@@ -53,8 +55,8 @@ void apreslapeinture() {
     systeme().bip(1600, 35);
     const std::int16_t n = reglages().grillecour;
     chronos()[n].arrete();
-    Chaine t;
-    message(textemessage(t, 6, texteentier(n)).texte(), ICONE_INFORMATION);
+    Chaine t, nom;
+    message(textemessage(t, 6, nomgrillecour(nom).texte()).texte(), ICONE_INFORMATION);
     sauveavecquestion(12);
   }
 }
@@ -99,6 +101,8 @@ void peint(Fen f, Contexte& ctx) {
       if (etataffichage.modeaff != MODE_JEU) return;
       static const Couleur couleurs[3] = {rvb(255, 0, 0), rvb(0, 255, 0), rvb(255, 165, 0)};
       for (int k = 2; k >= 0; --k) dessinejalon(j.affichage, j.jalons[k], couleurs[k]);
+      if (const Indice* h = indicemontre())
+        dessineindice(j.affichage, g, h->cellule, h->raison.data(), h->raison.size(), h->groupe);
       if (refus().cellule != 0) dessinerefus(j.affichage, g, refus().cellule, refus().chiffre);
       if (const std::int16_t k = casecurseur(); k != 0) dessinecurseur(j.affichage, g, k);
     });
@@ -215,7 +219,9 @@ std::int32_t traite(Fen f, const Message& m) {
     case Msg::effacefond: return 0;
     case Msg::curseur:
       e.souris = {m.x, m.y};
-      bulle().suit(f, e.souris);
+      // Behind an open box nothing changes: no tooltip, no cell label.
+      if (sousboite()) bulle().cache();
+      else bulle().suit(f, e.souris);
       return 1;
     case Msg::commande:
       commande(static_cast<std::int16_t>(m.param));
@@ -228,7 +234,7 @@ std::int32_t traite(Fen f, const Message& m) {
     case Msg::mouvement: {
       const Point o = systeme().origineclient(f);
       sourisbouge({o.x + m.x, o.y + m.y});
-      survole(f, {m.x, m.y});
+      if (!sousboite()) survole(f, {m.x, m.y});
       return 0;
     }
     case Msg::gauchebas:

@@ -5,6 +5,7 @@
 
 #include "drawing/porteur.h"
 #include "settings/messages.h"
+#include "settings/reglages.h"
 #include "text/nombres.h"
 
 namespace tavlo {
@@ -29,6 +30,12 @@ std::int32_t procedure(Fen, const Message& m) {
   f.cree(26, 0, 0, true, 600, "Times New Roman");
   f.selectionne(&c);
   f.ecrit0(t.largeur / 2, t.hauteur * 11 / 20, ligneversion(titre).texte());
+  // A generated grid loading: its code, to share it.
+  const Reglages& r = reglages();
+  if (r.grillecour == grillegeneree() && r.code.nonvide()) {
+    titre.affecte2(r.anglais ? "Grid " : "Grille ", r.code.texte());
+    f.ecrit0(t.largeur / 2, t.hauteur * 3 / 4, titre.texte());
+  }
   f.remet();
   oubliecontexte(&c);
   return 0;

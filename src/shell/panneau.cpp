@@ -50,6 +50,8 @@ constexpr TexteBulle TEXTESBULLES[] = {
     {33, "Select grid #", "S\xE9lec. grille ", 3},
     {34, "Select grid #", "S\xE9lec. grille ", 1},
     {36, "Language", "Langue"},
+    {37, "New grid", "Nouvelle grille"},
+    {38, "Hint", "Indice"},
     {23, "Return to the grid", "Retour \xE0 la grille"},
     {25, "Previous page", "Page pr\xE9" "c\xE9" "dente"},
     {26, "Next page", "Page suivante"},
@@ -139,6 +141,13 @@ void Panneau::creepanneau(Fen f, Montrer m) {
   y += 10;
   quitte = k.bouton(22, "X", 45, y, 20);
   y += RANG;
+  // Added below the last control, so that none of the others moves.
+  y += 10;
+  ynouvelle = y;
+  nouvelle = k.bouton(37, "N", 40, y, 30);
+  y += RANG;
+  indice = k.bouton(38, "H", 45, y, 20);
+  y += RANG;
   bas = y;
   pageprec = k.bouton(25, "<", 30, 530, 30, 30);
   pagesuiv = k.bouton(26, ">", 730, 530, 30, 30);
@@ -153,7 +162,7 @@ void Panneau::creepanneau(Fen f, Montrer m) {
 void Panneau::montrepanneau(Montrer m) {
   const bool oui = m != Montrer::cache;
   for (Fen c : {langue, chrono, survol, plus, moins, annule, refait, efface, aide, info, fixes,
-                pause, sauve, quitte})
+                pause, sauve, quitte, nouvelle, indice})
     montre(c, oui);
   for (std::int16_t n = 1; n <= 5; ++n) montre(grilles[n], oui);
   for (Fen c : {pageprec, pagesuiv, retour}) montre(c, false);
@@ -171,14 +180,14 @@ void Panneau::etatspanneau() {
     enjeu = jeuencours;
     page = p;
     rafraichir = false;
-    for (Fen c : {chrono, survol, langue}) active(c, np);
+    for (Fen c : {chrono, survol, langue, nouvelle}) active(c, np);
     for (std::int16_t n = 1; n <= 5; ++n) active(grilles[n], np);
     active(aide, true);
     active(retour, true);
     const std::int16_t tca = reglages().tca;
     active(plus, np && tca < 70);
     active(moins, np && tca > 40);
-    for (Fen c : {efface, info, fixes, pause, sauve}) active(c, jeuencours);
+    for (Fen c : {efface, info, fixes, pause, sauve, indice}) active(c, jeuencours);
     const bool pages = mode == MODE_PAGES;
     montre(pagesuiv, pages && p < 9);
     montre(pageprec, pages && p > 1);
@@ -226,7 +235,10 @@ void Panneau::decore(Contexte& c) {
   t.ajoute3(texteentier(vermaj), ".", texteentier(vermin));
   f.ecritdec(CENTRE, yversion, t.texte());
   const std::int16_t grille = reglages().grillecour;
-  f.ecritdec(75, ypremieregrille + grille * RANG - RANG * 4 / 10, "*");
+  if (grille == grillegeneree())
+    f.ecritdec(75, ynouvelle + RANG - RANG * 4 / 10, "*");
+  else
+    f.ecritdec(75, ypremieregrille + grille * RANG - RANG * 4 / 10, "*");
   Chaine niveau;
   jeu().grille.libelleniveau(niveau);
   t.affecte2("Niv.", niveau.texte());

@@ -32,12 +32,14 @@ struct Panneau {
   std::int16_t bas = 470;
   std::int16_t yversion = 10, ypremieregrille = 40, yniveau = 150, ychiffre = 282;
   std::int16_t hautpalette = 290;
+  std::int16_t ynouvelle = 470;  // top of the New grid button's row
   Palette pal;  // laid out at the first paint after the panel exists
 
   // The controls; 0 until made. grilles[n] is the button of grid n.
   Fen langue = 0, grilles[6] = {}, moins = 0, plus = 0, aide = 0, info = 0, survol = 0;
   Fen annule = 0, refait = 0, efface = 0, chrono = 0, fixes = 0, pause = 0, sauve = 0;
   Fen quitte = 0, pageprec = 0, pagesuiv = 0, retour = 0;
+  Fen nouvelle = 0, indice = 0;  // below the others: New grid, hint
 
   // The states last set, and a refresh asked for by the size commands.
   bool regle = false, notpages = false, enjeu = false, rafraichir = false;

@@ -76,5 +76,32 @@ TEST_F(Partie, TooltipsNameTheControlUnderThePointerAndGoWithItOrThePointer) {
   EXPECT_FALSE(s.fenetre(b)->visible);
 }
 
+TEST_F(Partie, BehindAnOpenBoxNoTooltipShowsAndTheCellLabelStays) {
+  demarre();
+  const Cadre gr1 = s.controles(f, 34).front()->cadre;
+  s.bouge(f, gr1.x + 5, gr1.y + 5);
+  const Fen b = bulle().popup;
+  ASSERT_TRUE(s.fenetre(b)->visible);
+  const std::string avant = s.controle(panneau().survol)->texte;
+  bool bulle_vue = true;
+  std::string etiquette;
+  // "S" asks; meanwhile the pointer goes over a cell, then over "Gr2".
+  s.repond(REPONSE_NON, [&] {
+    s.bouge(f, centrecase(1).x, centrecase(1).y);
+    const Cadre gr2 = s.controles(f, 31).front()->cadre;
+    s.bouge(f, gr2.x + 5, gr2.y + 5);
+    bulle_vue = s.fenetre(b)->visible;
+    etiquette = s.controle(panneau().survol)->texte;
+  });
+  bouton(29);
+  EXPECT_FALSE(bulle_vue);
+  EXPECT_EQ(etiquette, avant);
+  // Once it is answered, they follow the pointer again.
+  s.bouge(f, centrecase(1).x, centrecase(1).y);
+  Chaine l;
+  jeu().grille.libellecase(1, l);
+  EXPECT_EQ(s.controle(panneau().survol)->texte, l.texte());
+}
+
 }  // namespace
 }  // namespace shelltest

@@ -23,6 +23,8 @@ const ControleAttendu PANNEAU[] = {
     {13, "0", {40, 350, 30, 20}},    {27, "F", {45, 395, 20, 20}},  {20, "P", {45, 415, 20, 20}},
     {29, "S", {45, 435, 20, 20}},    {22, "X", {45, 465, 20, 20}},  {25, "<", {30, 530, 30, 30}},
     {26, ">", {730, 530, 30, 30}},   {23, "R", {30, 490, 30, 30}},
+    // Added below the last of the others, which keep their places.
+    {37, "N", {40, 495, 30, 20}},    {38, "H", {45, 515, 20, 20}},
 };
 
 TEST_F(Partie, PanelControlsTheirPlacesAndStates) {
@@ -46,7 +48,7 @@ TEST_F(Partie, PanelControlsTheirPlacesAndStates) {
   ASSERT_EQ(etiquettes.size(), 2u);  // hover and stopwatch labels
   EXPECT_EQ(etiquettes[0]->cadre, (Cadre{30, 230, 50, 15}));
   EXPECT_EQ(etiquettes[1]->cadre, (Cadre{30, 375, 50, 15}));
-  EXPECT_EQ(panneau().bas, 485);
+  EXPECT_EQ(panneau().bas, 535);
   // The palette: its centre gives 6, 35 pixels right of it nothing.
   EXPECT_EQ(palette({55, 320}), 6);
   EXPECT_EQ(palette({90, 320}), 0);
@@ -66,12 +68,12 @@ TEST_F(Partie, WithoutTheStopwatchTheLowerButtonsMoveUp) {
   demarre("ver=3.6\r\nchro=0\r\n");
   EXPECT_EQ(s.controles(f, 28).size(), 1u);
   for (const ControleAttendu& a : PANNEAU) {
-    if (a.id != 27 && a.id != 20 && a.id != 29 && a.id != 22) continue;
+    if (a.id != 27 && a.id != 20 && a.id != 29 && a.id != 22 && a.id != 37 && a.id != 38) continue;
     Cadre c = a.cadre;
     c.y -= 15;
     EXPECT_EQ(s.controles(f, a.id).front()->cadre, c) << a.id;
   }
-  EXPECT_EQ(panneau().bas, 470);
+  EXPECT_EQ(panneau().bas, 520);
   EXPECT_TRUE(s.fenetre(f)->minuteries.empty());
 }
 
