@@ -19,6 +19,7 @@
 #include <map>
 #include <sstream>
 
+#include "core/code.h"
 #include "plan.h"
 #include "settings/reglages.h"
 #include "support/bureau.h"
@@ -813,6 +814,69 @@ TEST_F(Jeu, BoxButtonsSpeakTheGamesLanguageWithTheirMnemonics) {
   ASSERT_TRUE(repond("alt+y"));
   EXPECT_FALSE(reglages().empty());
   ferme(j);
+}
+
+TEST_F(Jeu, ANewGridFromItsCodeByKeyboardPlaysWithAHintAndComesBackAfterARestart) {
+  francais();
+  const std::string code = tavlo::encodecode({tavlo::Taille::grande, tavlo::Famille::bloc, 7});
+  {
+    Programme j = joue();
+    // Ctrl+N: the New grid box over the game; the code by Alt+C, the level
+    // by Alt+N and End (7), OK by Return.
+    tape("ctrl+n");
+    const unsigned long b = fenetre("Nouvelle grille");
+    ASSERT_NE(b, 0u);
+    EXPECT_TRUE(surlejeu(b));
+    const std::string w = std::to_string(b);
+    x("xdotool windowactivate --sync " + w + " key alt+c");
+    x("xdotool type --delay 20 '" + code + "'");
+    x("xdotool key alt+n End Return");
+    const auto parti = tavlotest::Horloge::now() + 10s;
+    while (x("xwininfo -id " + w).sortie.find("IsViewable") != std::string::npos && tavlotest::Horloge::now() < parti)
+      std::this_thread::sleep_for(50ms);
+    // Saved with S (Return: Oui), it is in the file with its code and level.
+    const auto fin = tavlotest::Horloge::now() + 30s;
+    std::string r;
+    do {
+      tape("ctrl+s");
+      if (boites(2s).size() == 1) {
+        ASSERT_TRUE(repond("Return"));
+      }
+      r = reglages();
+    } while (r.find("gcode=" + code) == std::string::npos && tavlotest::Horloge::now() < fin);
+    EXPECT_NE(r.find("gcode=" + code), std::string::npos) << r;
+    EXPECT_NE(r.find("gri=6"), std::string::npos) << r;
+    EXPECT_NE(r.find("gniv=7"), std::string::npos) << r;
+    tape("ctrl+q");
+    ASSERT_TRUE(repond("alt+n"));
+    EXPECT_EQ(j.termine(), 0) << j.erreurs();
+  }
+  // Started again: the same grid, where the plan of its folder says.
+  const Plan q = jeutest::planjeu(partie());
+  ASSERT_GT(q.nbcases(), 100);
+  Programme j = joue();
+  const auto vue = [&](tavlo::Point c) { return q.debut.ecran(c); };
+  // H: one hint, its sentence in a box, its cell in green once answered.
+  tape("h");
+  ASSERT_TRUE(repond("Return"));
+  std::int16_t vert = 0;
+  for (int essai = 0; essai < 50 && vert == 0; ++essai) {
+    const Capture c(capture());
+    for (std::int16_t i = 1; i <= q.nbcases() && vert == 0; ++i)
+      if (!q.fixes[static_cast<std::size_t>(i)] && pres(c, vue(q.centres[static_cast<std::size_t>(i)]), 0x00A000))
+        vert = i;
+    if (vert == 0) std::this_thread::sleep_for(100ms);
+  }
+  ASSERT_NE(vert, 0) << "no cell outlined in green";
+  // Its value, placed, shows in the player's colour and the hint goes.
+  const std::int16_t v = q.solution[static_cast<std::size_t>(vert)];
+  clic(vue(q.palette[v]));
+  clic(vue(q.centres[static_cast<std::size_t>(vert)]));
+  EXPECT_TRUE(montre(vue(q.centres[static_cast<std::size_t>(vert)]), MAGENTA));
+  EXPECT_FALSE(montre(vue(q.centres[static_cast<std::size_t>(vert)]), 0x00A000, 0ms));
+  tape("ctrl+q");
+  ASSERT_TRUE(repond("alt+n"));
+  EXPECT_EQ(j.termine(), 0) << j.erreurs();
 }
 
 TEST_F(Jeu, TheFirstProgramOnADisplayLoadsNoOpenGL) {

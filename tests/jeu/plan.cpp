@@ -29,7 +29,7 @@ Vue vue(const SystemeEssai& s, Fen f) {
   const Point o = s.origineclient(f);
   v.bx = o.x - w->cadre.x;
   v.by = o.y - w->cadre.y;
-  for (std::int16_t id = 1; id <= 36; ++id)
+  for (std::int16_t id = 1; id <= 38; ++id)
     for (const SystemeEssai::Controle* k : s.controles(f, id)) {
       if (!k->visible) continue;
       v.controles.push_back(k->cadre);

@@ -45,6 +45,11 @@ add_test(NAME jeu_windows
          COMMAND bash ${PROJECT_SOURCE_DIR}/tests/windows/jeu_windows.sh $<TARGET_FILE:tavlo_jeu>
                  ${TAVLO_BUILD_NATIF}/tools/grid/tavlo-grid)
 set_tests_properties(jeu_windows PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE)
+# A new grid by keyboard, saved, and a hint.
+add_test(NAME nouvelle_windows
+         COMMAND bash ${PROJECT_SOURCE_DIR}/tests/windows/nouvelle_windows.sh $<TARGET_FILE:tavlo_jeu>
+                 ${TAVLO_BUILD_NATIF}/tools/grid/tavlo-grid)
+set_tests_properties(nouvelle_windows PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
 # A refusal's tones through Wine's wave driver to a private PulseAudio server.
 add_test(NAME son_windows
          COMMAND bash ${PROJECT_SOURCE_DIR}/tests/windows/son_windows.sh $<TARGET_FILE:tavlo_jeu>)

@@ -10,31 +10,9 @@
 # of a native build gives the first grid's cells and solution.
 # Usage (from CTest): jeu_windows.sh TAVLO-demo117.exe tavlo-grid
 set -euo pipefail
-exe=$(realpath "$1")
 outil=$(realpath "$2")
-wine64=${TAVLO_WINE64:-/usr/lib/wine/wine64}
-[ -n "${DISPLAY:-}" ] && [ -n "${WINEPREFIX:-}" ] || { echo "run under tests/windows/sous-wine.sh" >&2; exit 1; }
+source "$(dirname "$0")/commun.sh" tavlo-jeu-windows "$1"
 
-dossier=$(mktemp -d "${TMPDIR:-/tmp}/tavlo-jeu-windows.XXXXXX")
-openbox=""
-jeu=""
-fin() {
-  [ -n "$jeu" ] && kill "$jeu" 2>/dev/null || true
-  [ -n "$openbox" ] && kill "$openbox" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$dossier"
-}
-trap fin EXIT
-cd "$dossier"
-cp "$exe" TAVLO-demo117.exe
-openbox >/dev/null 2>&1 &
-openbox=$!
-
-echec() {
-  echo "FAILED: $*" >&2
-  [ -n "${TAVLO_ECHEC_PNG:-}" ] && import -window root "$TAVLO_ECHEC_PNG" 2>/dev/null
-  exit 1
-}
 # The main window: the visible top-level named after the game.
 fenetre() {
   for _ in $(seq 150); do

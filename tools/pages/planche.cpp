@@ -346,7 +346,7 @@ struct Traceur {
 void panneau(Planche& p, const EtatPanneau& e, Point ou, int echelle) {
   Contexte& c = p.contexte();
   const Traceur t{c, ou, echelle};
-  rectangle(c, t.r(30, 0, 50, 495), CYAN, NOIR, static_cast<std::int16_t>(echelle));
+  rectangle(c, t.r(30, 0, 50, 545), CYAN, NOIR, static_cast<std::int16_t>(echelle));
   t.dessine(55, 10, "V.3.6", 16, 5);
   t.b(30, 20, 50, 20, "FR/EN");
   const char* grilles[] = {"Gr1", "Gr2", "Gr3", "Gr4", "Gr5"};
@@ -383,6 +383,8 @@ void panneau(Planche& p, const EtatPanneau& e, Point ou, int echelle) {
   t.b(45, 415, 20, 20, "P");
   t.b(45, 435, 20, 20, "S");
   t.b(45, 465, 20, 20, "X");
+  t.b(40, 495, 30, 20, "N");
+  t.b(45, 515, 20, 20, "H");
 }
 
 void morceaupanneau(Planche& p, const EtatPanneau& e, std::int32_t haut, std::int32_t bas, Point ou,

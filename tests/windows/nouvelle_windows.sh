@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# A new grid on the game's Windows executable under Wine, by keyboard alone,
+# on the private X server of tests/windows/sous-wine.sh with openbox: Ctrl+N
+# opens the New grid box, Alt+C goes to its code field, the code typed and
+# Return make that grid; S answered Yes saves it with its code and level; H
+# gives a hint in a box; the close question's No ends the game with 0. Each
+# step waits for what it needs (a window, a file), never for a set time.
+# Usage (from CTest): nouvelle_windows.sh TAVLO-demo117.exe tavlo-grid
+set -euo pipefail
+outil=$(realpath "$2")
+source "$(dirname "$0")/commun.sh" tavlo-nouvelle-windows "$1"
+# French, so that the box's labels are the French ones.
+printf 'ver=3.6\r\nlng=1\r\n' >TAVLO-demo117.TXT
+
+# The first visible window whose name is $1 (a regular expression), within
+# 60 s; its id on standard output.
+attend_fenetre() {
+  for _ in $(seq 300); do
+    w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
+    [ -n "$w" ] && { echo "$w"; return 0; }
+    sleep 0.2
+  done
+  return 1
+}
+# Until window $1 is gone, within 60 s.
+attend_fin() {
+  for _ in $(seq 300); do
+    xwininfo -id "$1" 2>/dev/null | grep -q IsViewable || return 0
+    sleep 0.2
+  done
+  return 1
+}
+# The boxes of the game: visible windows named as the game but the main one.
+boite() {
+  for _ in $(seq 300); do
+    b=$(xdotool search --onlyvisible --name '^TAVLO-demo117$' 2>/dev/null | grep -vx "$w" | head -n1 || true)
+    [ -n "$b" ] && { echo "$b"; return 0; }
+    sleep 0.2
+  done
+  return 1
+}
+# Keys to window $1 once it has the focus.
+touches() {
+  local f=$1
+  shift
+  xdotool windowactivate --sync "$f" >/dev/null 2>&1 || true
+  for _ in $(seq 100); do
+    [ "$(xdotool getactivewindow 2>/dev/null || true)" = "$f" ] && break
+    sleep 0.1
+  done
+  xdotool key --window "$f" --clearmodifiers "$@" 2>/dev/null || xdotool key "$@"
+}
+
+code=$("$outil" new --size moyenne --shape anneau --seed 31 | awk '$1 == "code" {print $2; exit}')
+[ -n "$code" ] || echec "no code from $outil"
+
+"$wine64" ./TAVLO-demo117.exe >/dev/null 2>&1 &
+jeu=$!
+w=$(attend_fenetre '^TAVLO-demo117$') || echec "no game window"
+# The first paint is done once the title window (its own class) is gone:
+# wait for the window's region, which the first paint sets.
+for _ in $(seq 300); do
+  xwininfo -shape -id "$w" | grep -q 'Window shape extents' && break
+  sleep 0.2
+done
+
+touches "$w" ctrl+n
+b=$(attend_fenetre '^Nouvelle grille$') || echec "Ctrl+N opened no New grid box"
+touches "$b" alt+c
+xdotool type --delay 30 "$code"
+touches "$b" alt+n End Return
+attend_fin "$b" || echec "the New grid box did not close on Return"
+
+# S, Yes (Return): the file holds the new grid by its code.
+for _ in $(seq 20); do
+  touches "$w" ctrl+s
+  q=$(boite) || echec "Ctrl+S asked nothing"
+  touches "$q" Return
+  attend_fin "$q" || echec "the save question did not close"
+  grep -q "^gcode=$code" TAVLO-demo117.TXT 2>/dev/null && break
+done
+grep -q "^gcode=$code" TAVLO-demo117.TXT || echec "the save holds no gcode=$code: $(tr -d '\r' <TAVLO-demo117.TXT | grep -E '^g' | tr '\n' ' ')"
+grep -q '^gri=6' TAVLO-demo117.TXT || echec "the generated grid is not the grid in play in the save"
+grep -q '^gniv=7' TAVLO-demo117.TXT || echec "the level chosen (End: 7) is not in the save"
+
+# H: a hint, in a box of its own.
+touches "$w" h
+h=$(boite) || echec "H showed no hint"
+[ -n "${TAVLO_CAPTURE:-}" ] && import -window root "$TAVLO_CAPTURE"
+touches "$h" Return
+attend_fin "$h" || echec "the hint's box did not close"
+
+# The close question (Ctrl+Q), "Don't save" (No): the game ends with 0.
+touches "$w" ctrl+q
+q=$(boite) || echec "Ctrl+Q asked nothing"
+touches "$q" n
+statut=0
+wait "$jeu" || statut=$?
+jeu=""
+[ "$statut" -eq 0 ] || echec "the close question's No ended with $statut"
+echo "played: grid $code made from its code by keyboard, saved at level 7, a hint shown, closed"
