@@ -803,8 +803,12 @@ TEST_F(Jeu, BoxButtonsSpeakTheGamesLanguageWithTheirMnemonics) {
   ASSERT_TRUE(repond("alt+o"));
   EXPECT_FALSE(reglages().empty());
   std::filesystem::remove(partie() / (TITRE + ".TXT"));
-  // English: "No" by Alt+N does not, "Yes" by Alt+Y does.
+  // English: "No" by Alt+N does not, "Yes" by Alt+Y does. The switch's
+  // box says only "English", yet its caption shows whole.
   clic(bouton(LANGUE));
+  const std::vector<unsigned long> langue = boites();
+  ASSERT_EQ(langue.size(), 1u);
+  EXPECT_GE(surecran(std::to_string(langue.front()))[2], 320);
   ASSERT_TRUE(repond("Return"));
   clic(bouton(SAUVE));
   ASSERT_TRUE(repond("alt+n"));

@@ -12,6 +12,9 @@
 namespace tavlo {
 namespace {
 
+// The narrowest box, in pixels: the caption with the bar's buttons.
+constexpr int LARGEURMINI = 320;
+
 struct Sorte {
   GtkMessageType type;
   const char* icone;  // named icon, null for none
@@ -77,6 +80,9 @@ std::int32_t SystemeGtk::boite(const char* texte, const char* titre, std::uint32
   for (const Bouton& b : jeu) gtk_dialog_add_button(GTK_DIALOG(dialogue.get()), b.texte, b.reponse);
   GtkWindow* fen = GTK_WINDOW(dialogue.get());
   gtk_window_set_title(fen, legende.c_str());
+  // Wide enough for its caption in the window manager's bar, however short
+  // the text ("English" after a language switch).
+  gtk_widget_set_size_request(dialogue.get(), LARGEURMINI, -1);
   e_->prepareboite(fen);
   if (g.icone) {
     // GTK 3.24 shows no icon for a message type unless given one.

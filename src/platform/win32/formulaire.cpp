@@ -103,9 +103,10 @@ INT_PTR CALLBACK procedureformulaire(HWND d, UINT msg, WPARAM wp, LPARAM lp) {
         note += c;
       }
       SetDlgItemTextW(d, ID_NOTE, note.c_str());
+      // IDI_WARNING by number: the header spells it narrow outside UNICODE.
       if (f.erreur)
         SendDlgItemMessageW(d, ID_SIGNE, STM_SETICON,
-                            reinterpret_cast<WPARAM>(LoadIconW(nullptr, IDI_WARNING)), 0);
+                            reinterpret_cast<WPARAM>(LoadIconW(nullptr, MAKEINTRESOURCEW(32515))), 0);
       HWND champ = GetDlgItem(d, f.focuscode ? ID_CODE : ID_TAILLE);
       SetFocus(champ);
       if (f.focuscode) SendMessageW(champ, EM_SETSEL, 0, -1);
