@@ -27,7 +27,7 @@ struct Textes {
   const char* niveau;
   const char* code;
   const char* annuler;
-  const char* environ;   // "about 95 cells": before and after the number
+  const char* apeupres;  // "about 95 cells": before and after the number
   const char* cases;
   const char* aide;      // what the code field is for
   const char* votre;     // the code of the generated grid, when there is one
@@ -97,7 +97,7 @@ void prepare(FormulaireGrille& f, bool memegrille) {
   f.tailles.clear();
   for (int k = 0; k < NBTAILLES; ++k) {
     const auto taille = static_cast<Taille>(k);
-    f.tailles.push_back(std::string(nomtaille(taille, en)) + t.environ +
+    f.tailles.push_back(std::string(nomtaille(taille, en)) + t.apeupres +
                         texteentier(casesenviron(taille)) + t.cases);
   }
   f.formes.clear();

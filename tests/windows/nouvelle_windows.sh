@@ -5,6 +5,7 @@
 # Return make that grid; S answered Yes saves it with its code and level; H
 # gives a hint in a box; the close question's No ends the game with 0. Each
 # step waits for what it needs (a window, a file), never for a set time.
+# The box opens over the game.
 # Usage (from CTest): nouvelle_windows.sh TAVLO-demo117.exe tavlo-grid
 set -euo pipefail
 outil=$(realpath "$2")
@@ -48,7 +49,7 @@ touches() {
     [ "$(xdotool getactivewindow 2>/dev/null || true)" = "$f" ] && break
     sleep 0.1
   done
-  xdotool key --window "$f" --clearmodifiers "$@" 2>/dev/null || xdotool key "$@"
+  xdotool key "$@"
 }
 
 code=$("$outil" new --size moyenne --shape anneau --seed 31 | awk '$1 == "code" {print $2; exit}')
@@ -66,6 +67,13 @@ done
 
 touches "$w" ctrl+n
 b=$(attend_fenetre '^Nouvelle grille$') || echec "Ctrl+N opened no New grid box"
+# Over the game: the main window's centre within the box.
+rectangle() { xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} /^  Width:/ {l=$2} /^  Height:/ {h=$2} END {print x, y, l, h}'; }
+read -r jx jy jl jh < <(rectangle "$w")
+read -r bx by bl bh < <(rectangle "$b")
+cx=$((jx + jl / 2)) cy=$((jy + jh / 2))
+[ "$cx" -ge "$bx" ] && [ "$cx" -lt $((bx + bl)) ] && [ "$cy" -ge "$by" ] && [ "$cy" -lt $((by + bh)) ] ||
+  echec "the New grid box at $bx,$by ${bl}x$bh is not over the game's centre $cx,$cy"
 touches "$b" alt+c
 xdotool type --delay 30 "$code"
 touches "$b" alt+n End Return
