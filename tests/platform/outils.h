@@ -9,11 +9,13 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "platform/essai/systeme.h"
 #include "platform/fichier.h"
 #include "platform/services.h"
 #include "support/processus.h"
@@ -33,6 +35,12 @@ protected:
   void TearDown() override {
     tavlo::avantremplacement = nullptr;
     DossierTemporaire<Base>::TearDown();
+  }
+
+  // The full path of nom, a Windows-1252 name, as the program under test
+  // writes it.
+  std::string plein(const std::string& nom) const {
+    return texte1252(this->dossier() / chemin1252(nom));
   }
 };
 
@@ -65,6 +73,15 @@ inline std::vector<std::string> items(const tavlo::ListeChaines& liste) {
   return v;
 }
 
+// The headless window system: assurenom sleeps through it, and boxes are
+// answered by it.
+class AvecSysteme : public ::testing::Test {
+protected:
+  void SetUp() override { tavlo::installesysteme(&s); }
+  void TearDown() override { tavlo::installesysteme(nullptr); }
+  tavlo::SystemeEssai s;
+};
+
 // Program files end with this here.
 inline std::string sfx() { return tavlo::suffixeexecutable; }
 
@@ -91,5 +108,105 @@ inline std::vector<std::string> rapport(int attente_ms = 20000) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
 }
+
+// Starting programs and the required name: the test folder as the current
+// directory, the headless window system installed.
+class Processus : public DansDossier<AvecSysteme> {
+protected:
+  // This test folder's file nom is the running program.
+  void programme(const std::string& nom) { tavlo::initsysteme("T", chemin(nom).c_str(), ""); }
+
+  // Arguments after "killexe=", each with the file they name and whether
+  // it must go.
+  struct Killexe {
+    std::string arguments;  // "@" stands for the folder's full path
+    std::string vise;
+    bool efface;
+  };
+  // For each case, a folder that holds the running program "prog" (with
+  // the system's suffix) and, around it, files that are or are not earlier
+  // copies of it (autres adds its own); then assurenom("prog") in this
+  // process, with the case's arguments, must remove the file aimed at after
+  // its wait, and only when the case says so.
+  void verifiekillexe(const std::vector<Killexe>& cas, const std::function<void()>& autres = {}) {
+    namespace fs = std::filesystem;
+    const std::string prog = "prog" + sfx();
+    for (const Killexe& c : cas) {
+      SCOPED_TRACE(c.arguments);
+      for (const std::string& nom : noms()) fs::remove_all(chemin(nom));
+      std::string octets = "le programme\n" + std::string(100000, 'p');
+      fichier(prog, octets);
+      fs::create_directories(chemin("sous"));
+      // Copies of it, under other names: one elsewhere, settings-like names.
+      for (const char* nom : {"old", "sous/old", "copie", "prog.TXT", "copie.txt"}) fichier(nom, octets);
+      fichier("saves.txt", "gv1:A=12\r\n");
+      fichier("x", "x");
+      octets.back() = 'X';
+      fichier("autre", octets);  // its size, other bytes
+      octets.pop_back();
+      fichier("court", octets);  // its bytes but the last
+      fs::create_hard_link(chemin(prog), chemin("lien"));  // another name of it
+      if (autres) autres();
+      std::string arguments = c.arguments;
+      if (const auto a = arguments.find('@'); a != std::string::npos)
+        arguments.replace(a, 1, dossier().string());
+      tavlo::initsysteme("T", chemin(prog).c_str(), arguments.c_str());
+      s.effacejournal();
+
+      EXPECT_TRUE(tavlo::assurenom("prog", true));
+      EXPECT_EQ(fs::exists(fs::symlink_status(chemin(c.vise))), !c.efface);
+      EXPECT_EQ(s.journal(), c.efface ? std::vector<std::string>{"dors 300"}
+                                      : std::vector<std::string>{});
+      EXPECT_TRUE(fs::exists(chemin(prog)));
+      EXPECT_TRUE(fs::exists(chemin("copie")));
+    }
+  }
+
+  // The helper lies as "ancien" (with the system's suffix) and the required
+  // name already names its file: started to take that name, it says it runs
+  // under it, and neither copies nor starts anything.
+  void verifiedejarequis() {
+    const std::string ancien = "ancien" + sfx(), requis = "TAVLO-demo117" + sfx();
+    ASSERT_TRUE(tavlo::lance(ancien.c_str(), true, "assure"));
+    const auto lignes = rapport();
+    ASSERT_EQ(lignes.size(), 3u);
+    EXPECT_TRUE(lignes[0].ends_with("/" + ancien)) << lignes[0];
+    EXPECT_EQ(lignes[1], "assure");
+    EXPECT_EQ(lignes[2], "requis");
+    EXPECT_EQ(noms(), (std::vector<std::string>{requis, "aide.txt", ancien}));
+  }
+
+  // A file made before the helper starts under the required name with an
+  // argument, and whether the helper's start removes it.
+  struct Ancien {
+    std::string fichier;
+    bool copie;  // a copy of the program, or a few bytes
+    std::string argument;
+    bool efface;
+  };
+  // The same rule through real programs: the helper, under the required
+  // name, started with "killexe=" and a name, removes only an earlier copy
+  // of itself from the current folder.
+  void verifieancien(const std::vector<Ancien>& cas) {
+    namespace fs = std::filesystem;
+    const std::string requis = "TAVLO-demo117" + sfx();
+    placeaide(requis);
+    for (const Ancien& c : cas) {
+      SCOPED_TRACE(c.argument);
+      for (const char* nom : {"aide.txt", "victime.txt"}) fs::remove(nom);
+      fs::remove(chemin1252("victime" + sfx()));
+      if (c.copie)
+        fs::copy_file(requis, chemin1252(c.fichier));
+      else if (c.fichier != requis)
+        std::ofstream(chemin1252(c.fichier)) << "x";
+      ASSERT_TRUE(tavlo::lance(requis.c_str(), true, c.argument.c_str()));
+      const auto lignes = rapport();
+      ASSERT_EQ(lignes.size(), 3u);
+      EXPECT_EQ(lignes[2], "requis");
+      EXPECT_EQ(!fs::exists(chemin1252(c.fichier)), c.efface);
+      EXPECT_TRUE(fs::exists(requis));
+    }
+  }
+};
 
 }  // namespace tavlotest
