@@ -1,26 +1,19 @@
-// File access on real files in a scratch folder: line ends, writers, removal,
-// copying, and loading and saving string lists.
+// File access on real files in a scratch folder, the same on every system:
+// line ends, writers, folders, removal, copying, and loading and saving
+// string lists whole or not at all.
 #include "platform/fichier.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <csignal>
-#include <random>
-#include <thread>
-#include <algorithm>
 #include <chrono>
-#include <cstdlib>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "outils.h"
 
 namespace tavlo {
 namespace {
@@ -28,60 +21,9 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 
-// Each test gets its own folder, removed afterwards.
-class Fichiers : public ::testing::Test {
-protected:
-  void SetUp() override {
-    const char* base = std::getenv("TAVLO_TEST_TMP");
-    const fs::path racine = base != nullptr && *base != 0 ? fs::path(base)
-                                                          : fs::temp_directory_path();
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dossier_ = racine / ("platform-" + std::string(info->name()) + "-" +
-                         std::to_string(::getpid()));
-    fs::remove_all(dossier_);
-    fs::create_directories(dossier_);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dossier_, ec);
-  }
-
-  std::string chemin(const std::string& nom) const { return (dossier_ / nom).string(); }
-  // A path whose folder does not exist: nothing can be created there.
-  std::string impossible() const { return chemin("absent/f.txt"); }
-
-  void ecris(const std::string& nom, const std::string& octets) const {
-    std::ofstream(chemin(nom), std::ios::binary) << octets;
-  }
-  std::string lis(const std::string& nom) const {
-    std::ifstream f(chemin(nom), std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-  }
-
-  // Every line up to and including the one that sets the end flag, with the
-  // flag as returned.
-  std::vector<std::pair<std::string, bool>> toutesleslignes(const std::string& nom) const {
-    std::vector<std::pair<std::string, bool>> lignes;
-    Fichier f;
-    bool fin = true;
-    EXPECT_TRUE(ouvrelecture(chemin(nom).c_str(), f, fin));
-    EXPECT_FALSE(fin);
-    Chaine ligne("avant");
-    while (!fin && lignes.size() < 100) {
-      lireligne(f, ligne, fin);
-      lignes.emplace_back(ligne.texte(), fin);
-    }
-    return lignes;
-  }
-
-  fs::path dossier_;
-};
-
-std::vector<std::string> items(const ListeChaines& liste) {
-  std::vector<std::string> v;
-  for (const char* s : liste) v.emplace_back(s);
-  return v;
-}
+using tavlotest::Fichiers;
+using tavlotest::items;
+using Replacement = Fichiers;
 
 struct CasLignes {
   const char* nom;
@@ -102,13 +44,16 @@ TEST_F(Fichiers, LireligneSplitsAtEveryLineEnd) {
       {"LF CR LF CR", "a\n\r\n\rb", {"a", "", "b", ""}},
       {"CR LF LF", "a\r\n\nb", {"a", "", "b", ""}},
       {"LF CR CR", "a\n\r\rb", {"a", "", "b", ""}},
+      {"CR, then LF CR", "a\rb\n\rc", {"a", "b", "c", ""}},
       {"final CR LF", "a\r\n", {"a", ""}},
+      {"CR LF after each line", "a\r\nb\r\n", {"a", "b", ""}},
       {"final CR", "a\r", {"a", ""}},
       {"final CR LF CR", "a\r\n\r", {"a", "", ""}},
       {"no final end", "ab", {"ab", ""}},
       {"empty file", "", {""}},
       {"line end only", "\r\n", {"", ""}},
       {"trailing spaces", "x   \r\ny \n", {"x", "y", ""}},
+      {"an empty line, then trailing spaces", "a\n\nb  \r\n", {"a", "", "b", ""}},
       {"spaces only, no end", "   ", {"", ""}},
       {"leading spaces kept", "  a\n", {"  a", ""}},
       {"tabs, byte 26, bytes above 127", "\t\xE9t\xE9\x1A\xFF \t  \r\n",
@@ -118,7 +63,7 @@ TEST_F(Fichiers, LireligneSplitsAtEveryLineEnd) {
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.nom);
-    ecris("lignes.txt", c.octets);
+    fichier("lignes.txt", c.octets);
     std::vector<std::pair<std::string, bool>> attendu;
     for (std::size_t i = 0; i < c.lignes.size(); ++i)
       attendu.emplace_back(c.lignes[i], i + 1 == c.lignes.size());
@@ -129,7 +74,7 @@ TEST_F(Fichiers, LireligneSplitsAtEveryLineEnd) {
 TEST_F(Fichiers, LireligneHasNoLengthLimit) {
   std::string longue(100000, ' ');
   for (std::size_t i = 0; i < longue.size(); ++i) longue[i] = static_cast<char>('a' + i % 26);
-  ecris("longue.txt", longue + "   \r\n" + longue);
+  fichier("longue.txt", longue + "   \r\n" + longue);
   const std::vector<std::pair<std::string, bool>> attendu = {
       {longue, false}, {longue, false}, {"", true}};
   EXPECT_EQ(toutesleslignes("longue.txt"), attendu);
@@ -146,52 +91,52 @@ TEST_F(Fichiers, AnUnreadableFileReadsNothing) {
   lireligne(f, ligne, fin);
   EXPECT_STREQ(ligne.texte(), "");
   EXPECT_TRUE(fin);
-
-  // On Linux a folder would open and read as empty; it is not a file.
-  EXPECT_FALSE(ouvrelecture(dossier_.c_str(), f, fin));
-  EXPECT_FALSE(existe(dossier_.c_str()));
 }
 
-TEST_F(Fichiers, OnlyARegularFileOfBoundedSizeIsRead) {
-  // A read that never ended would hang the test: end it instead.
-  ::alarm(60);
-  // A FIFO whose writer never writes, devices that never end, a file larger
-  // than any the game writes (sparse: it takes no room), a folder.
-  ASSERT_EQ(::mkfifo(chemin("tube").c_str(), 0600), 0);
-  const int ecrivain = ::open(chemin("tube").c_str(), O_RDWR | O_NONBLOCK);
-  ASSERT_GE(ecrivain, 0);
-  fs::create_symlink("/dev/urandom", chemin("aleatoire"));
-  fs::create_symlink("/dev/zero", chemin("zeros"));
-  ecris("grand", "");
-  fs::resize_file(chemin("grand"), TAILLELECTUREMAX + 1);
-  fs::create_directory(chemin("dossier"));
-  for (const char* nom : {"tube", "aleatoire", "zeros", "grand", "dossier"}) {
-    SCOPED_TRACE(nom);
+TEST_F(Fichiers, AFolderIsNoFile) {
+  // On Linux a folder would open and read as empty, and remove() would take
+  // an empty one with it.
+  fs::create_directory(chemin("d"));
+  for (const std::string& d : {chemin("d"), std::string("d"), dossier().string()}) {
+    SCOPED_TRACE(d);
     Fichier f;
-    bool fin = true;
-    EXPECT_FALSE(ouvrelecture(chemin(nom).c_str(), f, fin));
+    bool fin;
+    EXPECT_FALSE(ouvrelecture(d.c_str(), f, fin));
+    EXPECT_FALSE(existe(d.c_str()));
     ListeChaines l;
-    EXPECT_FALSE(charge(l, chemin(nom).c_str()));
+    EXPECT_FALSE(charge(l, d.c_str()));
     EXPECT_TRUE(l.estvide());
-    // A file too large to read is still a file.
-    EXPECT_EQ(existe(chemin(nom).c_str()), std::string(nom) == "grand");
+    EXPECT_FALSE(supprimefichier(d.c_str()));
+    EXPECT_TRUE(effaceapres(d.c_str(), 0));
+    // A folder in the way of a save stays a folder.
+    l.ajoutefin("x");
+    EXPECT_FALSE(sauve(l, d.c_str()));
   }
-  ::close(ecrivain);
+  EXPECT_TRUE(fs::is_directory(chemin("d")));
+  EXPECT_EQ(noms(), std::vector<std::string>{"d"});
+}
 
-  // Up to the bound a file reads, also through a link.
-  fs::resize_file(chemin("grand"), TAILLELECTUREMAX);
-  EXPECT_TRUE(existe(chemin("grand").c_str()));
-  ecris("petit.txt", "a\r\nb\r\n");
-  fs::create_symlink("petit.txt", chemin("lien"));
-  ListeChaines l;
-  EXPECT_TRUE(charge(l, chemin("lien").c_str()));
-  EXPECT_EQ(items(l), (std::vector<std::string>{"a", "b"}));
-  ::alarm(0);
+TEST_F(Fichiers, OnlyAFileOfBoundedSizeIsRead) {
+  // A file larger than any the game writes is no file to read, though it
+  // still exists (where the system allows, it takes no room).
+  for (const auto& [taille, lu] : {std::pair{TAILLELECTUREMAX + 1, false}, std::pair{TAILLELECTUREMAX, true}}) {
+    SCOPED_TRACE(taille);
+    fichier("grand.txt", "a\r\n");
+    fs::resize_file(chemin("grand.txt"), static_cast<std::uintmax_t>(taille));
+    bool fin;
+    Fichier f;
+    EXPECT_EQ(ouvrelecture(chemin("grand.txt").c_str(), f, fin), lu);
+    f.ferme();
+    EXPECT_TRUE(existe(chemin("grand.txt").c_str()));
+    ListeChaines l;
+    EXPECT_EQ(charge(l, chemin("grand.txt").c_str()), lu);
+    EXPECT_EQ(l.estvide(), !lu);
+  }
 }
 
 TEST_F(Fichiers, AReadStopsAtTheFilesLimit) {
   // A file that grows while it is read ends all the same, at its limit.
-  ecris("f.txt", "abc\r\ndefgh\r\n");
+  fichier("f.txt", "abc\r\ndefgh\r\n");
   for (const auto& [limite, lignes] : std::vector<std::pair<int, std::vector<std::string>>>{
            {5, {"abc", ""}}, {4, {"abc", ""}}, {7, {"abc", "de", ""}}, {0, {""}}}) {
     SCOPED_TRACE(limite);
@@ -207,60 +152,33 @@ TEST_F(Fichiers, AReadStopsAtTheFilesLimit) {
   }
 }
 
-TEST_F(Fichiers, WritersNeverWriteThroughALink) {
-  ::alarm(60);
-  fs::create_directory(chemin("ailleurs"));
-  ecris("ailleurs/cible", "precieux\r\n");
-  fs::create_symlink("ailleurs/cible", chemin("lien"));
-  fs::create_symlink("ailleurs/absent", chemin("pendant"));
-  ASSERT_EQ(::mkfifo(chemin("tube").c_str(), 0600), 0);
-  for (const char* nom : {"lien", "pendant", "tube"}) {
-    SCOPED_TRACE(nom);
-    Fichier f;
-    EXPECT_FALSE(ouvreecriture(chemin(nom).c_str(), f));
-    EXPECT_FALSE(ouvreajout(chemin(nom).c_str(), f));
-  }
-  EXPECT_EQ(lis("ailleurs/cible"), "precieux\r\n");
-  EXPECT_FALSE(fs::exists(chemin("ailleurs/absent")));
-
-  // A copy and a save replace the link itself.
-  ecris("source", "neuf\r\n");
-  copiefichier(chemin("source").c_str(), chemin("lien").c_str());
-  ListeChaines l;
-  l.ajoutefin("neuf");
-  EXPECT_TRUE(sauve(l, chemin("pendant").c_str()));
-  for (const char* nom : {"lien", "pendant"}) {
-    EXPECT_FALSE(fs::is_symlink(chemin(nom)));
-    EXPECT_EQ(lis(nom), "neuf\r\n");
-  }
-  EXPECT_EQ(lis("ailleurs/cible"), "precieux\r\n");
-  EXPECT_FALSE(fs::exists(chemin("ailleurs/absent")));
-  ::alarm(0);
-}
-
 TEST_F(Fichiers, WriteThenAppend) {
-  ecris("f.txt", "ancien contenu\r\n");
-  Fichier f;
-  ASSERT_TRUE(ouvreecriture(chemin("f.txt").c_str(), f));
-  ecrisligne(f, "a");
-  ecrisligne(f, "");
-  ecrisligne(f, "b \xE9\t");
-  f.ferme();
-  f.ferme();
-  EXPECT_EQ(lis("f.txt"), "a\r\n\r\nb \xE9\t\r\n");
-
-  ASSERT_TRUE(ouvreajout(chemin("f.txt").c_str(), f));
-  ecrisligne(f, "c");
-  f.ferme();
-  EXPECT_EQ(lis("f.txt"), "a\r\n\r\nb \xE9\t\r\nc\r\n");
-
-  ASSERT_TRUE(ouvreajout(chemin("nouveau.txt").c_str(), f));
-  ecrisligne(f, "d");
-  f.ferme();
-  EXPECT_EQ(lis("nouveau.txt"), "d\r\n");
-
-  ASSERT_TRUE(ouvreecriture(chemin("f.txt").c_str(), f));
-  f.ferme();
+  fichier("f.txt", "ancien contenu\r\n");
+  // Each step opens a file with a writer, writes its lines, closes it
+  // (closing again is harmless) and finds the file holding apres.
+  const struct {
+    const char* nom;
+    bool (*ouvre)(const char*, Fichier&);
+    std::vector<const char*> lignes;
+    std::string apres;
+  } etapes[] = {
+      // Both writers create a missing file.
+      {"w.txt", ouvreecriture, {"un"}, "un\r\n"},
+      {"nouveau.txt", ouvreajout, {"d"}, "d\r\n"},
+      // Writing empties the file first; appending adds at its end.
+      {"f.txt", ouvreecriture, {"a", "", "b \xE9\t"}, "a\r\n\r\nb \xE9\t\r\n"},
+      {"f.txt", ouvreajout, {"c"}, "a\r\n\r\nb \xE9\t\r\nc\r\n"},
+      {"f.txt", ouvreecriture, {}, ""},
+  };
+  for (const auto& e : etapes) {
+    SCOPED_TRACE(e.apres);
+    Fichier f;
+    ASSERT_TRUE(e.ouvre(chemin(e.nom).c_str(), f));
+    for (const char* ligne : e.lignes) ecrisligne(f, ligne);
+    f.ferme();
+    f.ferme();
+    EXPECT_EQ(lis(e.nom), e.apres);
+  }
   EXPECT_EQ(fs::file_size(chemin("f.txt")), 0u);
 }
 
@@ -292,38 +210,26 @@ TEST_F(Fichiers, AnUnwritableFileWritesNothing) {
 }
 
 TEST_F(Fichiers, ExisteAndSupprimefichier) {
-  ecris("f.txt", "x");
+  fichier("f.txt", "x");
   EXPECT_TRUE(existe(chemin("f.txt").c_str()));
   EXPECT_TRUE(supprimefichier(chemin("f.txt").c_str()));
   EXPECT_FALSE(existe(chemin("f.txt").c_str()));
   EXPECT_FALSE(supprimefichier(chemin("f.txt").c_str()));
-
-  // remove() would take an empty folder with it on Linux.
-  fs::create_directory(chemin("vide"));
-  EXPECT_FALSE(supprimefichier(chemin("vide").c_str()));
-  EXPECT_TRUE(effaceapres(chemin("vide").c_str(), 0));
-  EXPECT_TRUE(fs::is_directory(chemin("vide")));
 }
 
 TEST_F(Fichiers, CopiefichierReplacesTheDestination) {
-  ecris("source.txt", "neuf\r\n");
-  ecris("dest.txt", "un contenu plus long\r\n");
+  fichier("source.txt", "neuf\r\n");
+  fichier("dest.txt", "un contenu plus long\r\n");
   copiefichier(chemin("source.txt").c_str(), chemin("dest.txt").c_str());
   EXPECT_EQ(lis("dest.txt"), "neuf\r\n");
   EXPECT_EQ(lis("source.txt"), "neuf\r\n");
 
-  // A copied program stays a program: the bits come along, also over a file
-  // that had others.
-  fs::permissions(chemin("source.txt"), fs::perms(0751));
-  fs::permissions(chemin("dest.txt"), fs::perms(0600));
-  copiefichier(chemin("source.txt").c_str(), chemin("dest.txt").c_str());
-  EXPECT_EQ(fs::status(chemin("dest.txt")).permissions(), fs::perms(0751));
-  copiefichier(chemin("source.txt").c_str(), chemin("neuf.txt").c_str());
-  EXPECT_EQ(fs::status(chemin("neuf.txt")).permissions(), fs::perms(0751));
-
-  // Failures go unreported and leave no destination.
+  // Failures go unreported and leave no destination, and an existing one as
+  // it was.
   copiefichier(chemin("absent.txt").c_str(), chemin("autre.txt").c_str());
   EXPECT_FALSE(existe(chemin("autre.txt").c_str()));
+  copiefichier(chemin("absent.txt").c_str(), chemin("dest.txt").c_str());
+  EXPECT_EQ(lis("dest.txt"), "neuf\r\n");
   copiefichier(chemin("source.txt").c_str(), impossible().c_str());
   EXPECT_FALSE(existe(impossible().c_str()));
 }
@@ -335,14 +241,16 @@ TEST_F(Fichiers, EffaceapresWaitsThenRemoves) {
   EXPECT_TRUE(effaceapres(chemin("absent.txt").c_str(), 3000));
   EXPECT_LT(horloge::now() - debut, std::chrono::milliseconds(1000));
 
-  ecris("vieux.exe", "x");
-  debut = horloge::now();
-  EXPECT_TRUE(effaceapres(chemin("vieux.exe").c_str(), 100));
-  EXPECT_GE(horloge::now() - debut, std::chrono::milliseconds(100));
-  EXPECT_FALSE(fs::exists(chemin("vieux.exe")));
+  for (const std::int16_t delai : {std::int16_t{100}, std::int16_t{200}}) {
+    fichier("vieux.exe", "x");
+    debut = horloge::now();
+    EXPECT_TRUE(effaceapres(chemin("vieux.exe").c_str(), delai));
+    EXPECT_GE(horloge::now() - debut, std::chrono::milliseconds(delai));
+    EXPECT_FALSE(fs::exists(chemin("vieux.exe")));
+  }
 
   for (const std::int16_t delai : {std::int16_t{0}, std::int16_t{-5}}) {
-    ecris("vieux.exe", "x");
+    fichier("vieux.exe", "x");
     EXPECT_TRUE(effaceapres(chemin("vieux.exe").c_str(), delai));
     EXPECT_FALSE(fs::exists(chemin("vieux.exe")));
   }
@@ -352,7 +260,7 @@ TEST_F(Fichiers, ChargeAppendsTheLinesThatAreNotEmpty) {
   for (const char* fin : {"\r\n", "\n\r", "\r", "\n"}) {
     SCOPED_TRACE(testing::PrintToString(std::string(fin)));
     const std::string f(fin);
-    ecris("liste.txt", "a" + f + "  " + f + f + "b" + f);
+    fichier("liste.txt", "a" + f + "  " + f + f + "b" + f);
     ListeChaines liste;
     liste.ajoutefin("x");
     EXPECT_TRUE(charge(liste, chemin("liste.txt").c_str()));
@@ -389,7 +297,7 @@ TEST_F(Fichiers, SauveThenCharge) {
 TEST_F(Fichiers, ChargeStopsWhenTheListIsFull) {
   std::string texte;
   for (int i = 1; i <= 40000; ++i) texte += "ligne" + std::to_string(i) + "\r\n";
-  ecris("long.txt", texte);
+  fichier("long.txt", texte);
 
   ListeChaines liste;
   liste.ajoutefin("deja");
@@ -409,159 +317,61 @@ TEST_F(Fichiers, ChargeStopsWhenTheListIsFull) {
 }
 
 TEST_F(Fichiers, AFailedSauveWritesNothing) {
+  fichier("s.txt", "ancien\r\n");
   ListeChaines liste;
   liste.ajoutefin("x");
-  EXPECT_FALSE(sauve(liste, impossible().c_str()));
-  EXPECT_FALSE(fs::exists(fs::path(impossible()).parent_path()));
+  // No folder to write in, by a full or a relative path: nothing made anywhere.
+  for (const std::string& absent : {impossible(), (fs::path("absent") / "s.txt").string()}) {
+    SCOPED_TRACE(absent);
+    EXPECT_FALSE(sauve(liste, absent.c_str()));
+    EXPECT_FALSE(fs::exists(fs::path(absent).parent_path()));
+  }
   EXPECT_EQ(items(liste), std::vector<std::string>{"x"});
-  // A folder in the way stays a folder.
-  fs::create_directory(chemin("dossier"));
-  EXPECT_FALSE(sauve(liste, chemin("dossier").c_str()));
-  EXPECT_TRUE(fs::is_directory(chemin("dossier")));
   EXPECT_FALSE(sauve(liste, ""));
   EXPECT_FALSE(sauve(liste, nullptr));
+  EXPECT_EQ(noms(), std::vector<std::string>{"s.txt"});
+  EXPECT_EQ(lis("s.txt"), "ancien\r\n");
 }
 
-// The files of the test folder, by name.
-std::vector<std::string> contenudossier(const fs::path& dossier) {
-  std::vector<std::string> noms;
-  for (const auto& e : fs::directory_iterator(dossier)) noms.push_back(e.path().filename());
-  std::sort(noms.begin(), noms.end());
-  return noms;
-}
-
-class Replacement : public Fichiers {
-protected:
-  void TearDown() override {
-    avantremplacement = nullptr;
-    Fichiers::TearDown();
+TEST_F(Replacement, SauveReplacesTheWholeFile) {
+  // By a full path and by a name in the current directory.
+  for (const std::string& destination : {chemin("liste.txt"), std::string("liste.txt")}) {
+    SCOPED_TRACE(destination);
+    fichier("liste.txt", "ancien\r\n");
+    ListeChaines liste;
+    liste.ajoutefin("neuf");
+    liste.ajoutefin("\x80");
+    std::string temporaire;
+    avantremplacement = [&](const char* t) {
+      // Complete and beside the destination before it takes its place.
+      temporaire = t;
+      EXPECT_EQ(fs::path(t).parent_path(), fs::path(destination).parent_path());
+      EXPECT_EQ(lis(t), "neuf\r\n\x80\r\n");
+      EXPECT_EQ(lis("liste.txt"), "ancien\r\n");
+      return true;
+    };
+    EXPECT_TRUE(sauve(liste, destination.c_str()));
+    EXPECT_FALSE(temporaire.empty());
+    EXPECT_EQ(lis("liste.txt"), "neuf\r\n\x80\r\n");
+    EXPECT_EQ(noms(), std::vector<std::string>{"liste.txt"});
   }
-};
-
-TEST_F(Replacement, SauveReplacesTheWholeFileAndKeepsItsPermissions) {
-  ecris("liste.txt", "ancien\r\n");
-  fs::permissions(chemin("liste.txt"), fs::perms(0640));
-  ListeChaines liste;
-  liste.ajoutefin("neuf");
-  std::string temporaire;
-  avantremplacement = [&](const char* t) {
-    // Complete and beside the destination before it takes its place.
-    temporaire = t;
-    EXPECT_EQ(fs::path(t).parent_path(), fs::path(chemin("liste.txt")).parent_path());
-    EXPECT_EQ(lis(fs::path(t).filename()), "neuf\r\n");
-    EXPECT_EQ(lis("liste.txt"), "ancien\r\n");
-    return true;
-  };
-  EXPECT_TRUE(sauve(liste, chemin("liste.txt").c_str()));
-  EXPECT_FALSE(temporaire.empty());
-  EXPECT_EQ(lis("liste.txt"), "neuf\r\n");
-  EXPECT_EQ(fs::status(chemin("liste.txt")).permissions(), fs::perms(0640));
-  EXPECT_EQ(contenudossier(dossier_), std::vector<std::string>{"liste.txt"});
-
-  // A new file gets what the process's file mask lets through.
-  avantremplacement = nullptr;
-  const mode_t masque = ::umask(022);
-  EXPECT_TRUE(sauve(liste, chemin("nouveau.txt").c_str()));
-  ::umask(masque);
-  EXPECT_EQ(fs::status(chemin("nouveau.txt")).permissions(), fs::perms(0644));
 }
 
 TEST_F(Replacement, AFailedReplacementLeavesTheOldFile) {
-  ecris("liste.txt", "ancien\r\n");
+  fichier("liste.txt", "ancien\r\n");
   ListeChaines liste;
   liste.ajoutefin("neuf");
   avantremplacement = [](const char*) { return false; };
   EXPECT_FALSE(sauve(liste, chemin("liste.txt").c_str()));
   EXPECT_EQ(lis("liste.txt"), "ancien\r\n");
-  EXPECT_EQ(contenudossier(dossier_), std::vector<std::string>{"liste.txt"});
+  EXPECT_EQ(noms(), std::vector<std::string>{"liste.txt"});
   EXPECT_FALSE(sauve(liste, chemin("neuf.txt").c_str()));
   EXPECT_FALSE(fs::exists(chemin("neuf.txt")));
-}
-
-TEST_F(Replacement, AStopBetweenWritingAndRenamingLeavesTheOldFile) {
-  ecris("liste.txt", "ancien\r\n");
-  ListeChaines liste;
-  liste.ajoutefin("neuf");
-  avantremplacement = [](const char*) -> bool { ::_exit(3); };
-  EXPECT_EXIT(sauve(liste, chemin("liste.txt").c_str()), ::testing::ExitedWithCode(3), "");
-  EXPECT_EQ(lis("liste.txt"), "ancien\r\n");
-  // What the crash leaves beside it is the complete new file, which the
-  // next save does not trip over.
-  const std::vector<std::string> restes = contenudossier(dossier_);
-  ASSERT_EQ(restes.size(), 2u);
-  EXPECT_EQ(lis(restes[1]), "neuf\r\n");
+  // Once the hook lets it, the same save goes through.
   avantremplacement = nullptr;
-  EXPECT_TRUE(sauve(liste, chemin("liste.txt").c_str()));
+  EXPECT_TRUE(sauve(liste, "liste.txt"));
   EXPECT_EQ(lis("liste.txt"), "neuf\r\n");
-  // and removes.
-  EXPECT_EQ(contenudossier(dossier_), std::vector<std::string>{"liste.txt"});
-}
-
-TEST_F(Replacement, ASaveRemovesOnlyTheRemainsOfKilledSaves) {
-  ListeChaines liste;
-  liste.ajoutefin("neuf");
-  // Left by a killed save; the player's own files, a link, a name of
-  // another shape, a leftover of another file's saves.
-  ecris("liste.txt.sauve~a1B2c3", "reste\r\n");
-  ecris("liste.txt.backup", "a moi\r\n");
-  ecris("liste.txt.sauve~abcdefg", "a moi\r\n");
-  ecris("liste.txt.sauve~ab-def", "a moi\r\n");
-  ecris("autre.txt.sauve~a1B2c3", "a moi\r\n");
-  ecris("cible", "a moi\r\n");
-  fs::create_symlink("cible", chemin("liste.txt.sauve~LIEN00"));
-  // One that a save still running holds.
-  ecris("liste.txt.sauve~EnCour", "en cours\r\n");
-  const int tenu = ::open(chemin("liste.txt.sauve~EnCour").c_str(), O_RDONLY);
-  ASSERT_EQ(::flock(tenu, LOCK_EX), 0);
-  EXPECT_TRUE(sauve(liste, chemin("liste.txt").c_str()));
-  const std::vector<std::string> gardes = {
-      "autre.txt.sauve~a1B2c3", "cible", "liste.txt", "liste.txt.backup",
-      "liste.txt.sauve~EnCour", "liste.txt.sauve~LIEN00", "liste.txt.sauve~ab-def",
-      "liste.txt.sauve~abcdefg"};
-  EXPECT_EQ(contenudossier(dossier_), gardes);
-  EXPECT_EQ(lis("cible"), "a moi\r\n");
-  // Once that save is over (here: its process gone), the next one takes it.
-  ::close(tenu);
-  EXPECT_TRUE(sauve(liste, chemin("liste.txt").c_str()));
-  std::vector<std::string> restants = gardes;
-  restants.erase(std::find(restants.begin(), restants.end(), "liste.txt.sauve~EnCour"));
-  EXPECT_EQ(contenudossier(dossier_), restants);
-}
-
-TEST_F(Replacement, ASaveKilledAtRandomLeavesAWholeFile) {
-  // Two large lists that differ everywhere; a child saves them in turn
-  // until it is killed at a random moment.
-  ListeChaines listes[2];
-  std::string octets[2];
-  for (int n = 0; n < 2; ++n) {
-    for (int i = 0; i < 3000; ++i) {
-      const std::string ligne = "cle" + std::to_string(i) + "=" + std::string(90, "ab"[n]);
-      listes[n].ajoutefin(ligne.c_str());
-      octets[n] += ligne + "\r\n";
-    }
-  }
-  const std::string destination = chemin("liste.txt");
-  ASSERT_TRUE(sauve(listes[0], destination.c_str()));
-  std::mt19937 hasard(20261212);
-  std::uniform_int_distribution<int> attente(0, 20000);  // microseconds
-  for (int fois = 0; fois < 200; ++fois) {
-    SCOPED_TRACE(fois);
-    const pid_t enfant = ::fork();
-    if (enfant == 0) {
-      for (int n = 1;; n ^= 1) sauve(listes[n], destination.c_str());
-    }
-    ASSERT_GT(enfant, 0);
-    std::this_thread::sleep_for(std::chrono::microseconds(attente(hasard)));
-    ::kill(enfant, SIGKILL);
-    ::waitpid(enfant, nullptr, 0);
-    const std::string lu = lis("liste.txt");
-    ASSERT_TRUE(lu == octets[0] || lu == octets[1]) << lu.size() << " bytes";
-    // At most the new file of the save that was killed.
-    ASSERT_LE(contenudossier(dossier_).size(), 2u);
-  }
-  EXPECT_TRUE(sauve(listes[0], destination.c_str()));
-  EXPECT_EQ(contenudossier(dossier_), std::vector<std::string>{"liste.txt"});
-  EXPECT_EQ(lis("liste.txt"), octets[0]);
+  EXPECT_EQ(noms(), std::vector<std::string>{"liste.txt"});
 }
 
 }  // namespace

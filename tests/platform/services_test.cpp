@@ -1,23 +1,19 @@
 // Start-up queries and the message boxes, answered by the headless window
-// system.
+// system; and what a started program learns of itself.
 #include "platform/services.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
-#include "platform/essai/systeme.h"
+#include "outils.h"
 
 namespace tavlo {
 namespace {
 
-class Services : public ::testing::Test {
-protected:
-  void SetUp() override { installesysteme(&s); }
-  void TearDown() override { installesysteme(nullptr); }
-  SystemeEssai s;
-};
+using Services = tavlotest::AvecSysteme;
 
 TEST_F(Services, InitsystemeTakesThePathTheArgumentsAndTheScreen) {
   const struct {
@@ -49,10 +45,10 @@ TEST_F(Services, InitsystemeTakesThePathTheArgumentsAndTheScreen) {
   EXPECT_EQ(services().hauteurecran, 0);
 }
 
-TEST_F(Services, TheRunningProgramIsFoundByTheKernel) {
+TEST_F(Services, TheRunningProgramIsFoundByTheSystem) {
   initsysteme("T");
   EXPECT_EQ(std::filesystem::path(services().cheminprogramme.texte()),
-            std::filesystem::canonical("/proc/self/exe"));
+            tavlotest::programmecourant());
   // The test runner passes its own options; the program itself is not among them.
   EXPECT_EQ(std::string(services().arguments.texte()).find("platform_tests"), std::string::npos);
 }
@@ -108,6 +104,24 @@ TEST_F(Services, EachBoxHasItsButtonsItsDefaultIconAndIsSystemModal) {
     EXPECT_EQ(s.boites().back().style, c.montre | BOITE_SYSTEME);
     EXPECT_EQ(s.boites().back().texte, "texte");
   }
+}
+
+// What a program started for real learns of itself: the helper reports it.
+using Depart = tavlotest::DansDossier<>;
+
+TEST_F(Depart, TheProgramPathIsWindows1252WithForwardSlashes) {
+  // Started with no arguments under a name with a Windows-1252 letter.
+  const std::string nom = "\xE9t\xE9" + tavlotest::sfx();
+  tavlotest::placeaide(nom);
+  tavlotest::Enfant aide(dossier() / tavlotest::chemin1252(nom));
+  ASSERT_TRUE(aide.demarre());
+  EXPECT_EQ(aide.attends(), 0);
+  const auto lignes = tavlotest::rapport(0);
+  ASSERT_EQ(lignes.size(), 2u);
+  std::string attendu = plein(nom);
+  std::replace(attendu.begin(), attendu.end(), '\\', '/');
+  EXPECT_EQ(lignes[0], attendu);
+  EXPECT_EQ(lignes[1], "");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Test support for programs run as the user runs them: a shell command run
-// with its exit status, standard output and standard error, and a fixture
-// that gives every test a fresh folder for the files it hands the program.
+// with its exit status, standard output and standard error, and the fixture
+// that gives every test a fresh folder for the files it hands the program
+// (on every system; a test may make it the current directory).
 //
 //   using Outil = tavlotest::DossierTemporaire<>;
 //   TEST_F(Outil, ChecksAGrid) {
@@ -24,11 +25,14 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace tavlotest {
 
@@ -38,7 +42,7 @@ struct Resultat {
   std::string erreurs;  // standard error
 };
 
-#ifndef _WIN32  // the Windows suites start their programs themselves
+#ifndef _WIN32  // a POSIX shell's; every system starts programs through support/processus.h
 // Runs commande through the shell. Standard output comes through a pipe;
 // standard error goes to a temporary file read back once the command is
 // over, so a program that fills both streams cannot stall on either.
@@ -80,11 +84,26 @@ protected:
   }
   void TearDown() override {
     std::error_code ignoree;
-    std::filesystem::remove_all(dossier_, ignoree);
+    if (!avant_.empty()) std::filesystem::current_path(avant_, ignoree);
+    // A program the test started may still be ending, and Windows removes
+    // no folder that a running program holds (its current directory, an
+    // open file): try again for a few seconds.
+    for (int essai = 0; essai < 50; ++essai) {
+      std::filesystem::remove_all(dossier_, ignoree);
+      if (!std::filesystem::exists(dossier_, ignoree)) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
     Base::TearDown();
   }
 
   const std::filesystem::path& dossier() const { return dossier_; }
+
+  // The folder becomes the current directory until the test ends, and so
+  // of the programs the test starts.
+  void rendcourant() {
+    avant_ = std::filesystem::current_path();
+    std::filesystem::current_path(dossier_);
+  }
 
   // Path of nom in the folder, whether or not it exists.
   std::string chemin(const std::string& nom) const { return (dossier_ / nom).string(); }
@@ -95,8 +114,24 @@ protected:
     return chemin(nom);
   }
 
+  // The bytes of nom, taken in the folder unless it is a full path; ""
+  // when there is no such file.
+  std::string lis(const std::filesystem::path& nom) const {
+    std::ifstream f(dossier_ / nom, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+  }
+
+  // The names in the folder, sorted.
+  std::vector<std::string> noms() const {
+    std::vector<std::string> n;
+    for (const auto& e : std::filesystem::directory_iterator(dossier_))
+      n.push_back(e.path().filename().string());
+    std::sort(n.begin(), n.end());
+    return n;
+  }
+
 private:
-  std::filesystem::path dossier_;
+  std::filesystem::path dossier_, avant_;
 };
 
 }  // namespace tavlotest

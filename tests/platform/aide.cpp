@@ -1,11 +1,12 @@
-// A program the Win32 process tests start in place of the game: it reports
-// what it learnt at start in "aide.txt" of its current directory (its path,
-// then its arguments). Started with "dors", it first sleeps half a second;
+// A program the platform tests start in place of the game: it reports what
+// it learnt at start in "aide.txt" of its current directory (its path, then
+// its arguments). Started with "dors", it first sleeps half a second;
 // started with "assure" or "killexe=", it first takes the game's required
 // name (assurenom), and says in a third line whether it runs under it;
 // started with "verrou", it takes the game's lock on "jeu.lock", says in a
 // third line whether it holds it, and then waits to be killed.
-#include <windows.h>
+#include <chrono>
+#include <thread>
 
 #include "platform/fichier.h"
 #include "platform/services.h"
@@ -15,9 +16,10 @@
 
 int main() {
   using namespace tavlo;
+  using namespace std::chrono_literals;
   initsysteme("aide");
   const char* arguments = services().arguments.texte();
-  if (commence(arguments, "dors")) Sleep(500);
+  if (commence(arguments, "dors")) std::this_thread::sleep_for(500ms);
   ListeChaines l;
   l.ajoutefin(services().cheminprogramme.texte());
   l.ajoutefin(arguments);
@@ -27,7 +29,7 @@ int main() {
     Verrou v;
     l.ajoutefin(v.prends("jeu.lock") ? "tenu" : "refuse");
     if (!sauve(l, "aide.txt")) return 1;
-    Sleep(INFINITE);
+    for (;;) std::this_thread::sleep_for(1h);
   }
   return sauve(l, "aide.txt") ? 0 : 1;
 }
