@@ -52,7 +52,7 @@ touches() {
   xdotool key "$@"
 }
 
-code=$("$outil" new --size moyenne --shape anneau --seed 31 | awk '$1 == "code" {print $2; exit}')
+code=$("$outil" new --size moyenne --shape anneau --seed 31 | awk '$1 == "code" {print $2}')
 [ -n "$code" ] || echec "no code from $outil"
 
 "$wine64" ./TAVLO-demo117.exe >/dev/null 2>&1 &
