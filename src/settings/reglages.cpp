@@ -314,10 +314,11 @@ bool ecritreglages() {
   }
 
   const std::int16_t nbgrilles = grillegeneree();
-  // Every grid with a state, and those beyond with hints.
+  // Every grid with a state, those beyond with hints, and the generated
+  // grid whenever it has a code.
   std::int16_t dernier = r.parties.nombre();
   for (std::int16_t n = 1; n <= nbgrilles; ++n)
-    if (r.indices[n] > 0) dernier = std::max(dernier, n);
+    if (r.indices[n] > 0 || (n == nbgrilles && r.code.nonvide())) dernier = std::max(dernier, n);
   Chaine cle, piece;
   // The state lines go at the end in one walk of the list.
   ListeChaines::Ajout fin(l);
@@ -342,8 +343,9 @@ bool ecritreglages() {
       ligne.affecte3(cle.texte(), "=", texteentier(r.indices[n]));
       fin.ajoute(ligne.texte());
     }
-    // Times as they always were: for the grids with an item.
-    if (!r.chro || r.temps == nullptr || n > r.parties.nombre()) continue;
+    // Times as they always were: for the grids with an item, and for the
+    // generated grid (its code is there).
+    if (!r.chro || r.temps == nullptr || (n > r.parties.nombre() && n != nbgrilles)) continue;
     const std::int32_t s = r.temps->secondes(n);
     if (s <= 0) continue;
     cletemps(n, cle);

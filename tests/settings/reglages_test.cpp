@@ -284,6 +284,26 @@ TEST_F(FichierReglages, TheGeneratedGridComesBackOnlyWithAValidCode) {
     EXPECT_NE(std::find(l.begin(), l.end(), attendu), l.end()) << attendu;
 }
 
+TEST_F(FichierReglages, TheGeneratedGridsTimeAndHintsStayWithoutASavedState) {
+  // A generated grid played a while, never saved with a state: its time and
+  // hints go with its code, and come back.
+  const std::string code = encodecode({Taille::moyenne, Famille::serpent, 5});
+  ecrisreglages("ver=3.6\r\ngcode=" + code + "\r\ntps6=42\r\nind6=3\r\ngv2:A=ABC\r\n");
+  Grille g;
+  litreglages(g);
+  EXPECT_EQ(temps.remis[6], 42);
+  temps.valeurs = {{6, 42}};
+  ASSERT_TRUE(ecritreglages());
+  const std::vector<std::string> l = lignes(lisreglages());
+  for (const std::string& attendu : {"gcode=" + code, std::string("tps6=42"), std::string("ind6=3")})
+    EXPECT_NE(std::find(l.begin(), l.end(), attendu), l.end()) << attendu;
+  reglages().remetdefauts();
+  litreglages(g);
+  EXPECT_EQ(temps.remis[6], 42);
+  EXPECT_EQ(reglages().indices[6], 3);
+  EXPECT_STREQ(reglages().partie(6), "");
+}
+
 TEST_F(FichierReglages, TheOldFormatKeepsItsStateInGri) {
   const struct {
     const char* fichier;
