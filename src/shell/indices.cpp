@@ -29,12 +29,18 @@ Montre& montre() {
   return m;
 }
 
-// What identifies the board a hint was given for.
-void empreinte(Grille& g, Chaine& grille, Chaine& etat) {
+// The grid and its level, as "name,level".
+void nomniveau(const Grille& g, Chaine& grille) {
   grille.affecte2(g.nom.texte(), ",");
   Chaine niveau;
   g.libelleniveau(niveau);
   grille.ajoute(niveau.texte());
+}
+
+// What identifies the board a hint was given for: the grid, its level and
+// what the player has placed.
+void empreinte(Grille& g, Chaine& grille, Chaine& etat) {
+  nomniveau(g, grille);
   ecritetatjeu(g, etat);
 }
 
@@ -47,8 +53,8 @@ const std::vector<std::int16_t>& solution(Grille& g) {
   if (r.grillecour == grillegeneree() && gg.code == r.code.texte()) return gg.solution;
   static Chaine pour;
   static std::vector<std::int16_t> valeurs;
-  Chaine cle, etat;
-  empreinte(g, cle, etat);
+  Chaine cle;
+  nomniveau(g, cle);
   if (!pour.egale(cle.texte()) || valeurs.empty()) {
     valeurs = resous(g).valeurs;
     pour.affecte(cle.texte());
