@@ -47,6 +47,15 @@ void Cadrage::decalages(Fen f) {
   by = static_cast<std::int16_t>(o.y - r.haut);
 }
 
+void Cadrage::debordements(std::int16_t& ox, std::int16_t& oy) const {
+  const Dimension ecran = systeme().ecran();
+  const Reglages& r = reglages();
+  const std::int32_t dispol = ecran.cx - r.gauche;
+  const std::int32_t dispoh = ecran.cy - r.haut - 30;
+  oy = static_cast<std::int16_t>(std::max(0, hauteur - dispoh));
+  ox = static_cast<std::int16_t>(std::max(0, largeur - dispol));
+}
+
 void Cadrage::disposition(Canevas& c) {
   Jeu& j = jeu();
   Grille& g = j.grille;
@@ -59,12 +68,7 @@ void Cadrage::disposition(Canevas& c) {
 
   largeur = static_cast<std::int16_t>(X0 + L + R + 2 * bx);
   hauteur = static_cast<std::int16_t>(T + B + by + bx);
-  const Dimension ecran = systeme().ecran();
-  const Reglages& r = reglages();
-  const std::int32_t dispol = ecran.cx - r.gauche;
-  const std::int32_t dispoh = ecran.cy - r.haut - 30;
-  OY = static_cast<std::int16_t>(std::max(0, hauteur - dispoh));
-  OX = static_cast<std::int16_t>(std::max(0, largeur - dispol));
+  debordements(OX, OY);
 
   Fleches& f = etataffichage.fleches;
   const float taille = g.taille();
@@ -203,6 +207,15 @@ void Cadrage::bouge(Fen f) {
   Reglages& g = reglages();
   g.gauche = static_cast<std::int16_t>(r.gauche);
   g.haut = static_cast<std::int16_t>(r.haut);
+  // Moved by the window manager, the grid may now overflow the screen by
+  // another amount: the pan arrows and the shape follow, as after the
+  // game's own moves.
+  if (placement > 0 || etataffichage.modeaff == MODE_PAGES || !jeu().dispositionok) return;
+  std::int16_t ox = 0, oy = 0;
+  debordements(ox, oy);
+  if (ox == OX && oy == OY) return;
+  jeu().dispositionok = false;
+  jeu().aredessiner = true;
 }
 
 void Cadrage::pas(std::int16_t direction) {

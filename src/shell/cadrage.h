@@ -38,6 +38,9 @@ struct Cadrage {
 
   // Offsets of the client area (bx, by), from the window system.
   void decalages(Fen f);
+  // How much of the window (largeur x hauteur at the player's place) would
+  // lie beyond the screen's right and bottom edges.
+  void debordements(std::int16_t& ox, std::int16_t& oy) const;
   // Layout for the grid being played, then the window placed.
   void disposition(Canevas& grille);
   void formegrille(const Canevas& grille);

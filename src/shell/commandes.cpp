@@ -2,6 +2,7 @@
 #include "shell/commandes.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/etatjeu.h"
 #include "core/regles.h"
@@ -226,10 +227,49 @@ void commande(std::int16_t id) {
   execute(id);
 }
 
+namespace {
+
+// Beyond this distance from the press, a press on a lattice point is a drag;
+// within the smaller one, a click that marks the point.
+constexpr std::int32_t SEUILGLISSE = 24, SEUILJALON = 5;
+
+// The drag from the press to a client pixel, in grid pixels (y upward).
+Point trajet(const Entrees& e, Point client) { return {client.x - e.bas.x, e.bas.y - client.y}; }
+
+// Pans by what the grid has not yet followed of a drag.
+void suit(Entrees& e, Point t) {
+  e.engage = true;
+  if (t.x == e.suivi.x && t.y == e.suivi.y) return;
+  cadrage().glisse(t.x - e.suivi.x, t.y - e.suivi.y);
+  e.suivi = t;
+}
+
+}  // namespace
+
+void appuigauche(Point client) {
+  Entrees& e = entrees();
+  e.souris = e.bas = client;
+  e.basgrille = engrille(client);
+  e.suivi = {0, 0};
+  e.engage = false;
+  Grille& g = jeu().grille;
+  e.glissement = etataffichage.modeaff == MODE_JEU && g.caseen(e.basgrille.x, e.basgrille.y) == 0 &&
+                 g.sommeten(e.basgrille.x, e.basgrille.y) != 0;
+}
+
+void glissegauche(Point client) {
+  Entrees& e = entrees();
+  if (!e.glissement) return;
+  const Point t = trajet(e, client);
+  if (!e.engage && distance(0, 0, t.x, t.y) <= SEUILGLISSE) return;
+  suit(e, t);
+}
+
 void clicgauche(Point client) {
   Entrees& e = entrees();
   e.haut = client;
   e.hautgrille = engrille(client);
+  const bool glissement = std::exchange(e.glissement, false);
 
   const Fleches& f = etataffichage.fleches;
   bool pris = false;
@@ -251,11 +291,12 @@ void clicgauche(Point client) {
   }
   const std::int16_t point = j.grille.sommeten(e.basgrille.x, e.basgrille.y);
   if (point != 0) {
-    const std::int32_t dx = e.hautgrille.x - e.basgrille.x, dy = e.hautgrille.y - e.basgrille.y;
-    const std::int32_t d = distance(e.hautgrille.x, e.hautgrille.y, e.basgrille.x, e.basgrille.y);
-    if (d > 24) {
-      cadrage().glisse(dx, dy);
-    } else if (d <= 5) {
+    // The grid may have followed the drag already: measured in client pixels.
+    const Point t = trajet(e, client);
+    const std::int32_t d = distance(0, 0, t.x, t.y);
+    if ((glissement && e.engage) || d > SEUILGLISSE) {
+      suit(e, t);
+    } else if (d <= SEUILJALON) {
       std::int16_t* jalons = j.jalons;
       if (jalons[0] == point) {
         jalons[0] = jalons[1] = jalons[2] = 0;

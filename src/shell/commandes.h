@@ -24,6 +24,11 @@ struct Entrees {
   Point souris;                 // last pointer position, client pixels
   Point bas, basgrille;         // where the left button went down (grid: y upward)
   Point haut, hautgrille;       // where it came up
+  // A press on a lattice point may become a drag (`engage`, once the pointer
+  // is far enough): the grid then follows the pointer, `suivi` grid pixels
+  // (y upward) of it already shown.
+  bool glissement = false, engage = false;
+  Point suivi;
   // The game set aside while the help pages are shown.
   Chaine etattenu;
   ListeChaines histotenu;
@@ -36,6 +41,11 @@ Entrees& entrees();
 Point engrille(Point client);
 
 void commande(std::int16_t id);
+
+// The left button goes down at a client pixel.
+void appuigauche(Point client);
+// The pointer moves with the left button held: a drag pans the grid as it goes.
+void glissegauche(Point client);
 
 // Marks a command as open for its lifetime: any command arriving meanwhile is
 // refused. Boxes that do not come from a command (the close question, those

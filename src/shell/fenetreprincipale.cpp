@@ -234,15 +234,18 @@ std::int32_t traite(Fen f, const Message& m) {
     case Msg::mouvement: {
       const Point o = systeme().origineclient(f);
       sourisbouge({o.x + m.x, o.y + m.y});
-      if (!sousboite()) survole(f, {m.x, m.y});
+      if (!sousboite()) {
+        survole(f, {m.x, m.y});
+        glissegauche({m.x, m.y});
+      }
       return 0;
     }
     case Msg::gauchebas:
       bulle().cache();
       cachecurseur();
-      e.souris = e.bas = {m.x, m.y};
-      e.basgrille = engrille(e.bas);
+      appuigauche({m.x, m.y});
       p.gaucherefuse = sousboite();
+      if (p.gaucherefuse) e.glissement = false;
       return 1;
     case Msg::gauchehaut:
       if (std::exchange(p.gaucherefuse, false) || sousboite()) bipsrefus();

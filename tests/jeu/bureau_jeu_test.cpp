@@ -279,6 +279,7 @@ protected:
       Capture c(capture());
       for (int y = 0; y < v.cadre.hauteur; ++y)
         for (int x = 0; x < v.cadre.largeur; ++x) {
+          if (v.cadre.x + x >= 1280 || v.cadre.y + y >= 1024) continue;  // off the screen
           const std::uint32_t vu = c.px(v.cadre.x + x, v.cadre.y + y);
           const int cx = x - v.bx, cy = y - v.by;
           const bool client = cx >= 0 && cy >= 0 && cx < v.client.cx && cy < v.client.cy;
@@ -749,6 +750,64 @@ TEST_F(Jeu, ThePlayersMovesStayThroughGridLoadsAndTheSaveKeepsThem) {
   EXPECT_NE(r.find("left=160\r\n"), std::string::npos) << r;
   EXPECT_NE(r.find("top=210\r\n"), std::string::npos) << r;
   ferme(j, {100, 150});
+}
+
+TEST_F(Jeu, ALargeGridFollowsTheWindowManagersMovesAndTheDraggingPointer) {
+  // Grid 5 at the largest size overflows the 1280 x 1024 screen: how much
+  // depends on where the window is.
+  const auto reglages5 = [](const std::filesystem::path& d, int gauche) {
+    std::filesystem::create_directories(d);
+    std::ofstream(d / (TITRE + ".TXT"), std::ios::binary)
+        << "ver=3.6\r\ngri=5\r\ntca=70\r\nleft=" << gauche << "\r\ntop=1\r\n";
+  };
+  const auto plan = [&](int gauche) {
+    const std::filesystem::path d = dossier() / ("plan-" + std::to_string(gauche));
+    reglages5(d, gauche);
+    return jeutest::planjeu(d);
+  };
+  const Plan a0 = plan(1), a600 = plan(600);
+  ASSERT_FALSE(a0.debut.forme == a600.debut.forme) << "the arrows are elsewhere";
+  reglages5(partie(), 300);
+  Programme j = joue();
+  ASSERT_TRUE(repond("Return"));  // the advice on panning
+  // Moved by the window manager: laid out as if it had started there.
+  x("xdotool windowmove --sync " + id() + " 1 1");
+  ASSERT_TRUE(estA(1, 1));
+  EXPECT_EQ(ecarts(a0.debut), std::vector<std::string>{});
+  x("xdotool windowmove --sync " + id() + " 600 1");
+  ASSERT_TRUE(estA(600, 1));
+  EXPECT_EQ(ecarts(a600.debut), std::vector<std::string>{});
+
+  // A drag from a lattice point: the grid follows the pointer before the
+  // button comes up. A patch round the point, as it was, is found again
+  // where the pointer is.
+  const Vue& v = a600.debut;
+  Point de{};
+  for (const Point& q : a600.sommets)
+    if (q.x > 450 && q.x < 600 && q.y > 250 && q.y < 700) de = v.ecran(q);
+  ASSERT_NE(de.x, 0);
+  const Capture avant(capture());
+  const auto suit = [&](Point ici) {
+    const auto fin = tavlotest::Horloge::now() + 5s;
+    do {
+      const Capture c(capture());
+      bool pareil = true;
+      for (int dy = -20; dy <= 20 && pareil; ++dy)
+        for (int dx = -20; dx <= 20 && pareil; ++dx)
+          pareil = c.px(ici.x + dx, ici.y + dy) == avant.px(de.x + dx, de.y + dy);
+      if (pareil) return true;
+      std::this_thread::sleep_for(100ms);
+    } while (tavlotest::Horloge::now() < fin);
+    return false;
+  };
+  x("xdotool mousemove " + std::to_string(de.x) + " " + std::to_string(de.y) + " mousedown 1 mousemove " +
+    std::to_string(de.x - 30) + " " + std::to_string(de.y) + " mousemove " + std::to_string(de.x - 70) + " " +
+    std::to_string(de.y));
+  EXPECT_TRUE(suit({de.x - 70, de.y})) << "half-way, the button still down";
+  x("xdotool mousemove " + std::to_string(de.x - 140) + " " + std::to_string(de.y) + " mouseup 1");
+  EXPECT_TRUE(suit({de.x - 140, de.y}));
+  ferme(j, {v.ecran(v.boutons.at(QUITTE)).x - p().debut.ecran(p().debut.boutons.at(QUITTE)).x,
+            v.ecran(v.boutons.at(QUITTE)).y - p().debut.ecran(p().debut.boutons.at(QUITTE)).y});
 }
 
 TEST_F(Jeu, TooltipsSitBesideThePointerAfterAMoveNameTheirControlAndGo) {

@@ -71,6 +71,12 @@ void grille(Plan& p) {
     for (int k = 0; k < 4; ++k)
       p.fleches[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)] =
           deplacecurseur(g, i, TOUCHE_GAUCHE + k);
+  for (std::int16_t k = 1; k <= g.nbpoints(); ++k) {
+    const char* nom = g.points().element(k);
+    Repere r = g.grand();
+    const Point q{r.xde(nom), r.yde(nom)};
+    if (g.caseen(q.x, q.y) == 0 && g.sommeten(q.x, q.y) == k) p.sommets.push_back({c.origx() + q.x, c.origy() - q.y});
+  }
   const Palette& pal = panneau().pal;
   for (int i = 0; i < Palette::NBTRIANGLES; ++i) p.palette[Palette::chiffrede(i)] = pal.interieurs[i];
 }

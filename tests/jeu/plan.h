@@ -58,6 +58,9 @@ struct Plan {
   std::vector<std::int16_t> valeurs, solution;
   std::vector<bool> fixes;
   std::vector<unsigned> permis;
+  // The lattice points a press on which starts a drag (outside every
+  // cell), client pixels.
+  std::vector<tavlo::Point> sommets;
   tavlo::Point palette[7];  // number n's triangle, client pixels
   // The keyboard cursor: the cell the first arrow key shows it on, and
   // where each arrow key (left, up, right, down) takes it from each cell.

@@ -55,13 +55,80 @@ TEST_F(Partie, PanningALargeGridByArrowsAndByDragging) {
   ASSERT_NE(p, 0);
   const float avant = k == Fleches::DROITE ? c.decalx : c.decaly;
   const Point a = sommet(p);
-  if (k == Fleches::DROITE)
-    s.glisse(f, a.x, a.y, a.x + 140, a.y);
-  else
-    s.glisse(f, a.x, a.y, a.x, a.y + 140);
+  const Point b = k == Fleches::DROITE ? Point{a.x + 140, a.y} : Point{a.x, a.y + 140};
+  const auto decalage = [&] { return k == Fleches::DROITE ? c.decalx : c.decaly; };
+  // The grid follows the pointer while the button is held, and is shown so.
+  s.bouge(f, a.x, a.y);
+  s.envoie(f, {Msg::gauchebas, 0, a.x, a.y});
+  s.bouge(f, (a.x + b.x) / 2, (a.y + b.y) / 2);
+  const int peintures = s.fenetre(f)->peintures;
   s.pompe();
-  const float apres = k == Fleches::DROITE ? c.decalx : c.decaly;
-  EXPECT_NEAR(std::abs(apres - avant), 2.0f, 0.01f);
+  EXPECT_NEAR(std::abs(decalage() - avant), 1.0f, 0.01f) << "half-way through the drag";
+  EXPECT_GT(s.fenetre(f)->peintures, peintures);
+  const Point milieu = sommet(p);
+  EXPECT_NEAR(milieu.x, (a.x + b.x) / 2, 1);
+  EXPECT_NEAR(milieu.y, (a.y + b.y) / 2, 1);
+  s.bouge(f, b.x, b.y);
+  s.envoie(f, {Msg::gauchehaut, 0, b.x, b.y});
+  s.pompe();
+  EXPECT_NEAR(std::abs(decalage() - avant), 2.0f, 0.01f);
+  EXPECT_EQ(jeu().jalons[0], 0) << "a drag marks no point";
+
+  // A drag that comes back to where it began leaves the grid there, and
+  // marks nothing either.
+  const Point d = sommet(p);
+  s.bouge(f, d.x, d.y);
+  s.envoie(f, {Msg::gauchebas, 0, d.x, d.y});
+  s.bouge(f, d.x, d.y + (k == Fleches::DROITE ? 0 : -70));
+  s.bouge(f, d.x + (k == Fleches::DROITE ? -70 : 0), d.y);
+  s.bouge(f, d.x, d.y);
+  s.envoie(f, {Msg::gauchehaut, 0, d.x, d.y});
+  s.pompe();
+  EXPECT_NEAR(decalage(), avant + (k == Fleches::DROITE ? 2.0f : -2.0f), 0.01f);
+  EXPECT_EQ(jeu().jalons[0], 0);
+
+  // A short press on the point still marks it; the moves of the pointer
+  // without a button pan nothing.
+  s.clique(f, d.x, d.y);
+  s.pompe();
+  EXPECT_EQ(jeu().jalons[0], p);
+  s.bouge(f, d.x + 100, d.y + 100);
+  s.pompe();
+  EXPECT_NEAR(decalage(), avant + (k == Fleches::DROITE ? 2.0f : -2.0f), 0.01f);
+}
+
+TEST_F(Partie, AWindowManagerMoveLaysThePanArrowsOutAgain) {
+  s.fixeecran({1280, 1024});
+  demarre("ver=3.6\r\ngri=5\r\ntca=70\r\nleft=300\r\ntop=0\r\n");
+  const Cadrage& c = cadrage();
+  const Fleches& fl = etataffichage.fleches;
+  // What the screen leaves of the window decides the arrows: the right
+  // arrow sits at the screen's edge, where the window is cut.
+  const auto suitlecran = [&](int gauche) {
+    SCOPED_TRACE(gauche);
+    EXPECT_EQ(c.OX, std::max(0, c.largeur - (1280 - gauche)));
+    EXPECT_EQ(fl.actives[Fleches::DROITE], c.OX > 0);
+    if (c.OX > 0) {
+      const Rect& z = fl.zones[Fleches::DROITE];
+      const int bordecran = 1280 - gauche - c.bx;  // in client pixels
+      EXPECT_LE(z.droite, bordecran);
+      EXPECT_GT(z.droite, bordecran - 60);
+    }
+    ASSERT_TRUE(s.fenetre(f)->forme.has_value());
+    EXPECT_TRUE(*s.fenetre(f)->forme == c.regionfenetre) << "the shape follows";
+  };
+  suitlecran(300);
+  ASSERT_GT(c.OX, 0);
+  const std::int16_t ox = c.OX;
+  s.deplace(f, 0, 0);
+  s.pompe();
+  EXPECT_LT(c.OX, ox);
+  suitlecran(0);
+  s.deplace(f, 600, 0);
+  s.pompe();
+  EXPECT_GT(c.OX, ox);
+  suitlecran(600);
+  EXPECT_EQ(reglages().gauche, 600);
 }
 
 TEST_F(Partie, AGridPannedFarLeftStaysDrawnAndClickable) {

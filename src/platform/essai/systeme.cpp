@@ -164,6 +164,14 @@ void SystemeEssai::iconifie(Fen f, bool oui) {
   envoie(f, {Msg::taille, oui ? TAILLE_ICONE : TAILLE_RESTAUREE});
 }
 
+void SystemeEssai::deplace(Fen f, std::int32_t x, std::int32_t y) {
+  Fenetre* w = trouve(f);
+  if (w == nullptr) return;
+  w->cadre.x = x;
+  w->cadre.y = y;
+  envoie(f, {Msg::deplacement});
+}
+
 void SystemeEssai::peint(Fen f, Fenetre& w) {
   w.invalidee = false;
   const Dimension d = client(f);

@@ -116,6 +116,9 @@ public:
   bool cliquebouton(Fen parent, std::int16_t id);
   // Minimise or restore by the window manager: the state, then Msg::taille.
   void iconifie(Fen f, bool oui);
+  // A move by the window manager: the window's corner to (x, y) on the
+  // screen, then Msg::deplacement.
+  void deplace(Fen f, std::int32_t x, std::int32_t y);
   // Paints every visible invalidated window, then runs the work queued after
   // paints, until nothing is left. True when anything ran.
   bool pompe();

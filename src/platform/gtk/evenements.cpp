@@ -101,7 +101,8 @@ gboolean surmouvement(GtkWidget*, GdkEventMotion* ev, gpointer id) {
   const Dimension c = w->client();
   // Msg::curseur came first, from surevenement. A button's pointer is its own.
   if (etatgtk()->mouvementcontrole(*w, cx, cy)) return TRUE;
-  if (cx >= 0 && cy >= 0 && cx < c.cx && cy < c.cy) envoiesouris(f, Msg::mouvement, cx, cy);
+  // A drag that began in the client area goes on wherever the pointer goes.
+  if (w->gauche || (cx >= 0 && cy >= 0 && cx < c.cx && cy < c.cy)) envoiesouris(f, Msg::mouvement, cx, cy);
   return TRUE;
 }
 

@@ -149,8 +149,15 @@ LRESULT CALLBACK procedure(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
       etat->envoie(f, m);
       return 0;
     }
-    case WM_LBUTTONDOWN: etat->envoie(f, souris(Msg::gauchebas, lp)); return 0;
-    case WM_LBUTTONUP: etat->envoie(f, souris(Msg::gauchehaut, lp)); return 0;
+    case WM_LBUTTONDOWN:
+      // The window keeps the pointer until the release: a drag may leave it.
+      SetCapture(hwnd);
+      etat->envoie(f, souris(Msg::gauchebas, lp));
+      return 0;
+    case WM_LBUTTONUP:
+      if (GetCapture() == hwnd) ReleaseCapture();
+      etat->envoie(f, souris(Msg::gauchehaut, lp));
+      return 0;
     case WM_RBUTTONDOWN: etat->envoie(f, souris(Msg::droitebas, lp)); return 0;
     case WM_RBUTTONUP: etat->envoie(f, souris(Msg::droitehaut, lp)); return 0;
     case WM_COMMAND:
@@ -173,6 +180,7 @@ LRESULT CALLBACK procedure(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
       return 0;
     }
     case WM_MOVING:
+    case WM_EXITSIZEMOVE:  // where the move ended: WM_MOVING comes before each step
       etat->envoie(f, Message{Msg::deplacement});
       break;
     default:
