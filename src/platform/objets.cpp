@@ -91,6 +91,13 @@ void relache(Objet o) {
   if (--o->selections <= 0 && !o->vivant) libere(o);
 }
 
+namespace {
+std::int32_t echelle_ = 1;
+}  // namespace
+
+std::int32_t echelleecran() { return echelle_; }
+void fixeechelleecran(std::int32_t echelle) { echelle_ = echelle >= 1 && echelle <= 4 ? echelle : 1; }
+
 Objet nouveaubitmap(std::int32_t largeur, std::int32_t hauteur) {
   // As CreateCompatibleBitmap, an empty size still gives a usable 1 x 1 bitmap.
   if (largeur < 0 || hauteur < 0 || largeur > cotemax || hauteur > cotemax) return nullptr;
@@ -152,7 +159,9 @@ Genre genre(Objet o) {
 }
 
 Objet creebitmap(const Contexte&, std::int32_t largeur, std::int32_t hauteur) {
-  return internal::nouveaubitmap(largeur, hauteur);
+  Objet o = internal::nouveaubitmap(largeur, hauteur);
+  if (o) o->echelle = internal::echelleecran();
+  return o;
 }
 
 namespace {
@@ -187,6 +196,7 @@ Objet creebitmapcompact(std::int32_t largeur, std::int32_t hauteur) {
 bool ecrisligne(Objet bitmap, std::int32_t y, const Couleur* pixels) {
   bitmap = internal::connu(bitmap);
   if (!bitmap || bitmap->genre != Genre::bitmap || !pixels || y < 0 || y >= bitmap->h) return false;
+  if (bitmap->echelle != 1) return false;  // pictures are written, window buffers drawn
   const internal::Pixels px = internal::pixelsde(bitmap);
   if (!px.donnees) return false;
   unsigned char* ligne = px.donnees + y * px.pas;
@@ -220,6 +230,9 @@ Couleur lispixel(Objet bitmap, std::int32_t x, std::int32_t y) {
   if (x < 0 || y < 0 || x >= bitmap->l || y >= bitmap->h) return 0;
   const internal::Pixels px = internal::pixelsde(bitmap);
   if (!px.donnees) return 0;
+  // At a scale, the unit's top-left device pixel.
+  x *= bitmap->echelle;
+  y *= bitmap->echelle;
   const unsigned char* ligne = px.donnees + y * px.pas;
   if (bitmap->compact) {
     const std::uint32_t p = reinterpret_cast<const std::uint16_t*>(ligne)[x];

@@ -86,10 +86,12 @@ protected:
   void francais() const {
     std::ofstream(partie() / (TITRE + ".TXT"), std::ios::binary) << "ver=3.6\r\nlng=1\r\n";
   }
-  // Starts the game in its folder, as the launcher does, without waiting.
-  Programme demarrejeu() {
+  // Starts the game in its folder, as the launcher does, without waiting;
+  // with more environment when asked.
+  Programme demarrejeu(const std::vector<std::string>& plus = {}) {
     std::vector<std::string> e = env();
     e.push_back("TAVLO_ANNONCE_PEINTURE=1");
+    e.insert(e.end(), plus.begin(), plus.end());
     return Programme({"sh", "-c", "cd '" + partie().string() + "' && exec '" TAVLO_JEU "'"}, e,
                      chemin("erreurs-jeu-" + std::to_string(++parties_) + ".log"));
   }
@@ -951,6 +953,68 @@ TEST_F(Jeu, TheFirstProgramOnADisplayLoadsNoOpenGL) {
   ASSERT_NE(maps.find("libgtk-3"), std::string::npos);
   for (const char* gl : {"libGL", "libEGL", "libGLX", "swrast", "libLLVM", "libgallium"})
     EXPECT_EQ(maps.find(gl), std::string::npos) << gl;
+}
+
+// Of the strong edges along the rows of a screen rectangle (dark to light
+// within 3 pixels, either way), the share that is sharp: one pixel to the
+// next. An image drawn at 1 x and stretched 2 x has none.
+double nettete(const Capture& c, int x0, int y0, int x1, int y1) {
+  const auto lum = [&](int x, int y) {
+    const std::uint32_t v = c.px(x, y);
+    return (299 * (v >> 16) + 587 * ((v >> 8) & 0xFF) + 114 * (v & 0xFF)) / 1000;
+  };
+  int fortes = 0, nettes = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x + 3 < x1; ++x) {
+      const unsigned a = lum(x, y);
+      if (a > 60 && a < 200) continue;
+      for (int k = 1; k <= 3; ++k) {
+        const unsigned b = lum(x + k, y);
+        if ((a <= 60 && b >= 200) || (a >= 200 && b <= 60)) {
+          ++fortes;
+          nettes += k == 1;
+          break;
+        }
+      }
+    }
+  return fortes == 0 ? 0 : static_cast<double>(nettes) / fortes;
+}
+
+TEST_F(Jeu, OnADenseScreenTheGameDrawsAtTheScreensPixels) {
+  const Vue& v = p().debut;
+  // At scale 1, for comparison.
+  Programme un = joue();
+  Capture c1(capture());
+  const std::array<int, 4> r1 = surecran(id());
+  const int g = 160;  // the grid, well right of the panel (units)
+  const double n1 = nettete(c1, r1[0] + g, r1[1] + 40, r1[0] + r1[2], std::min(r1[1] + r1[3], 1024));
+  ferme(un);
+
+  // At scale 2 the window keeps its size in units: twice the pixels, the
+  // same outline.
+  Programme deux = demarrejeu({"GDK_SCALE=2"});
+  ASSERT_TRUE(deux.attends("premiere-peinture", 30s)) << deux.erreurs();
+  principale_ = fenetre(TITRE);
+  ASSERT_NE(principale_, 0u);
+  std::this_thread::sleep_for(300ms);
+  std::array<int, 4> r2{};
+  for (int essai = 0; essai < 50 && r2[2] != 2 * v.cadre.largeur; ++essai, std::this_thread::sleep_for(100ms))
+    r2 = surecran(id());
+  EXPECT_EQ(r2[2], 2 * v.cadre.largeur);
+  EXPECT_EQ(r2[3], 2 * v.cadre.hauteur);
+  const tavlo::Rect b = v.forme.englobant();
+  std::ostringstream e;
+  e << "shape extents:  " << 2 * (b.droite - b.gauche) << "x" << 2 * (b.bas - b.haut) << "+" << 2 * b.gauche << "+"
+    << 2 * b.haut;
+  EXPECT_NE(x_("xwininfo -shape -id " + id()).find(e.str()), std::string::npos) << x_("xwininfo -shape -id " + id());
+  // Sharp: lines, digits and outlines drawn at the screen's pixels, about
+  // as sharp as at scale 1 (a third of the edges there; the diagonals'
+  // smoothed edges are the rest). Stretched, the 1 x image had none.
+  Capture c2(capture());
+  const double n2 = nettete(c2, r2[0] + 2 * g, r2[1] + 80, r2[0] + r2[2], std::min(r2[1] + r2[3], 1024));
+  EXPECT_GT(n1, 0.25);
+  EXPECT_GT(n2, 0.6 * n1) << "at scale 1: " << n1;
+  deux.arrete();
 }
 
 TEST_F(Jeu, TheTitleWindowShowsItsColourWhileItIsMapped) {

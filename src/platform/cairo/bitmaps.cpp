@@ -27,7 +27,9 @@ cairo_surface_t* surfacede(Objet bitmap) {
   if (!n.surface) {
     // RGB24: the bitmaps are opaque, as device-compatible bitmaps are; a new
     // image surface is zeroed, which is black.
-    n.surface.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, bitmap->l, bitmap->h));
+    const int e = bitmap->echelle;
+    n.surface.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, bitmap->l * e, bitmap->h * e));
+    cairo_surface_set_device_scale(n.surface.get(), e, e);
   }
   return n.surface.get();
 }
@@ -39,7 +41,8 @@ Pixels pixelsde(Objet bitmap) {
 }
 
 void pixelsecrits(Objet bitmap, std::int32_t y) {
-  cairo_surface_mark_dirty_rectangle(surfacede(bitmap), 0, y, bitmap->l, 1);
+  const int e = bitmap->echelle;
+  cairo_surface_mark_dirty_rectangle(surfacede(bitmap), 0, y * e, bitmap->l * e, e);
 }
 
 void rendcompact(Objet bitmap) {

@@ -654,7 +654,9 @@ private:
     if (sb == sel_.bitmap()) {
       // Copying within one bitmap: read from a snapshot so that overlapping
       // blocks copy as if the source were read first.
-      copiee.reset(cairo_surface_create_similar_image(src, CAIRO_FORMAT_RGB24, sb->l, sb->h));
+      copiee.reset(cairo_surface_create_similar_image(src, CAIRO_FORMAT_RGB24, sb->l * sb->echelle,
+                                                      sb->h * sb->echelle));
+      cairo_surface_set_device_scale(copiee.get(), sb->echelle, sb->echelle);
       ContexteCairoPtr c(cairo_create(copiee.get()));
       cairo_set_source_surface(c.get(), src, 0, 0);
       cairo_set_operator(c.get(), CAIRO_OPERATOR_SOURCE);
@@ -717,10 +719,16 @@ std::unique_ptr<Contexte> contextesur(cairo_surface_t* surface, std::optional<Co
   if (!surface || cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE) return nullptr;
   const cairo_format_t f = cairo_image_surface_get_format(surface);
   if (f != CAIRO_FORMAT_RGB24 && f != CAIRO_FORMAT_ARGB32) return nullptr;
-  const int l = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+  // A surface at a device scale is that many times smaller in units.
+  double ex = 1, ey = 1;
+  cairo_surface_get_device_scale(surface, &ex, &ey);
+  const int e = static_cast<int>(ex);
+  if (e < 1 || ex != e || ey != e) return nullptr;
+  const int l = cairo_image_surface_get_width(surface) / e, h = cairo_image_surface_get_height(surface) / e;
   if (l <= 0 || h <= 0) return nullptr;
   Objet ecran = nouveaubitmap(l, h);
   if (!ecran) return nullptr;
+  ecran->echelle = e;
   natif(ecran).surface.reset(cairo_surface_reference(surface));
   auto c = std::make_unique<ContexteCairo>(ecran, ecran->l, ecran->h);
   detruitobjet(ecran);  // the context's own now, as for creecontexteimage

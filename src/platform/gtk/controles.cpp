@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/gtk/internal/etat.h"
+#include "platform/internal/objet.h"
 #include "text/cp1252.h"
 
 namespace tavlo {
@@ -127,8 +128,9 @@ std::pair<int, int> placetexte(PangoLayout* m, int x, int y, int l, int h, doubl
 // A button's image in a state, on a transparent ground: laid over the
 // window's image, it gives the pixels of the button drawn there.
 internal::SurfacePtr imagebouton(SystemeGtk::Etat& e, Controle& k, GtkStateFlags s) {
-  const int l = k.cadre.largeur, h = k.cadre.hauteur;
-  internal::SurfacePtr image(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, l, h));
+  const int l = k.cadre.largeur, h = k.cadre.hauteur, ech = internal::echelleecran();
+  internal::SurfacePtr image(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, l * ech, h * ech));
+  cairo_surface_set_device_scale(image.get(), ech, ech);
   const internal::ContexteCairoPtr cr(cairo_create(image.get()));
   GtkStyleContext* b = e.stylebouton.get();
   GtkStyleContext* t = e.styletexte.get();

@@ -9,6 +9,7 @@
 #include "platform/cairo/surface.h"
 #include "platform/gtk/internal/etat.h"
 #include "platform/internal/touches.h"
+#include "platform/internal/objet.h"
 #include "text/cp1252.h"
 
 namespace tavlo {
@@ -273,8 +274,9 @@ gboolean surdessin(GtkWidget*, cairo_t* cr, gpointer id) {
   if (w->genre == GenreFenetre::principale) dessinecadre(*w, cr, zones);
   if (w->image) {
     cairo_set_source_surface(cr, w->image.get(), w->bx, w->by);
-    cairo_rectangle(cr, w->bx, w->by, cairo_image_surface_get_width(w->image.get()),
-                    cairo_image_surface_get_height(w->image.get()));
+    const int ech = internal::echelleecran();
+    cairo_rectangle(cr, w->bx, w->by, cairo_image_surface_get_width(w->image.get()) / ech,
+                    cairo_image_surface_get_height(w->image.get()) / ech);
     cairo_fill(cr);
   }
   e->dessinecontroles(*w, cr, zones);
@@ -411,11 +413,13 @@ void SystemeGtk::Etat::peint(Fen f, bool dansdessin) {
     Fenetre* w = fenetre(f);
     if (!w) return;
     const int l = std::max(w->client().cx, 1), h = std::max(w->client().cy, 1);
+    const int ech = internal::echelleecran();  // device pixels a unit
     bool blanche = false;
-    if (!w->image || cairo_image_surface_get_width(w->image.get()) != l ||
-        cairo_image_surface_get_height(w->image.get()) != h) {
+    if (!w->image || cairo_image_surface_get_width(w->image.get()) != l * ech ||
+        cairo_image_surface_get_height(w->image.get()) != h * ech) {
       neuve = blanche = true;
-      w->image.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, l, h));
+      w->image.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, l * ech, h * ech));
+      cairo_surface_set_device_scale(w->image.get(), ech, ech);
     }
     w->asalir = false;
     // Held here: the procedure may destroy its window while it paints.
@@ -444,7 +448,8 @@ void SystemeGtk::Etat::peint(Fen f, bool dansdessin) {
     if (!w) return;
     w->peinte = true;
     // A paint that resized the window painted the old size: once more.
-    if (w->image.get() == image.get() && std::max(w->client().cx, 1) == l && std::max(w->client().cy, 1) == h)
+    if (w->image.get() == image.get() && std::max(w->client().cx, 1) == l && std::max(w->client().cy, 1) == h &&
+        internal::echelleecran() == ech)
       break;
   }
   Fenetre* w = fenetre(f);
@@ -458,9 +463,13 @@ void SystemeGtk::Etat::peint(Fen f, bool dansdessin) {
   const std::vector<Cadre> zones =
       w->tuiles.changes(cairo_image_surface_get_data(image), cairo_image_surface_get_stride(image),
                             cairo_image_surface_get_width(image), cairo_image_surface_get_height(image));
+  // The tiles are the image's device pixels; the window counts in units.
+  const int ech = internal::echelleecran();
   if (!(dansdessin && neuve))
     for (const Cadre& z : zones)
-      gtk_widget_queue_draw_area(w->dessin, w->bx + z.x, w->by + z.y, z.largeur, z.hauteur);
+      gtk_widget_queue_draw_area(w->dessin, w->bx + z.x / ech, w->by + z.y / ech,
+                                 (z.x + z.largeur + ech - 1) / ech - z.x / ech,
+                                 (z.y + z.hauteur + ech - 1) / ech - z.y / ech);
   if (attendue == f && !dansdessin) {
     // A window that cannot show a frame, or a paint that changed nothing,
     // draws no frame: the waiting work runs at once. Otherwise it runs

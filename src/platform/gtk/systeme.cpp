@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "platform/gtk/internal/etat.h"
+#include "platform/internal/objet.h"
 
 namespace tavlo {
 namespace {
@@ -63,6 +64,11 @@ bool SystemeGtk::ouvre(int* argc, char*** argv) {
   // thread of its own while GTK parses its theme; the game's first text
   // would otherwise wait for them (or read them twice).
   pango_cairo_font_map_get_default();
+  // On a dense screen (GDK_SCALE, or the desktop's own scale) the windows
+  // keep their size in units and the game draws them at the screen's
+  // pixels: its images and buffers take that scale.
+  if (GdkWindow* racine = gdk_get_default_root_window())
+    internal::fixeechelleecran(gdk_window_get_scale_factor(racine));
   return true;
 }
 

@@ -38,6 +38,9 @@ struct ObjetDessin {
   // bitmap; the pixels are made on first use, black
   std::int32_t l = 0, h = 0;
   bool compact = false;  // 16 bits a pixel (5-6-5)
+  // Device pixels per unit along each side: a bitmap compatible with the
+  // windows of a dense screen (a scale of 2) holds 2 x 2 pixels a unit.
+  std::int32_t echelle = 1;
 
   std::unique_ptr<internal::ObjetNatif, internal::LibereNatif> natif;
 };
@@ -50,12 +53,17 @@ Objet connu(Objet o, bool vivantseul = true);
 void retiens(Objet o);  // one more context holds o
 void relache(Objet o);  // one context fewer; frees o when nothing holds it
 Objet nouveaubitmap(std::int32_t largeur, std::int32_t hauteur);  // owned by no creator
+// The windows' scale (device pixels per unit), which bitmaps made compatible
+// with a context take; 1 unless the window system says otherwise at start.
+std::int32_t echelleecran();
+void fixeechelleecran(std::int32_t echelle);
 // The drawing backend's context over a bitmap of its own (a "screen"), which
 // it holds from then on.
 std::unique_ptr<Contexte> contexteecran(Objet ecran);
 
 // The pixels of a bitmap (made on first use), ready to be read or written
-// directly: rows from the top, 0x00RRGGBB words or 5-6-5 half-words.
+// directly: rows from the top, 0x00RRGGBB words or 5-6-5 half-words; a
+// bitmap at a scale holds that many rows and columns of them a unit.
 struct Pixels {
   unsigned char* donnees = nullptr;
   std::ptrdiff_t pas = 0;  // bytes from one row to the next
