@@ -73,15 +73,15 @@ void seul(Indice& h, const Plateau& p, const Raisonnement& r) {
   std::string fr = "Seul le " + v + " va ici : ";
   std::string en = "Only " + v + " fits here: ";
   if (touchees == 0) {
-    fr += "vos marques excluent toutes les autres valeurs.";
-    en += "your marks rule out every other value.";
+    fr += "vos petits chiffres excluent toutes les autres valeurs.";
+    en += "your pencil marks rule out every other value.";
   } else {
     const bool un = std::popcount(touchees) == 1;
     fr += liste(touchees, false) + (un ? " touche" : " touchent") + " cette case";
     en += liste(touchees, true) + (un ? " touches" : " touch") + " this cell";
     if (marquees != 0) {
-      fr += " et vos marques excluent " + liste(marquees, false);
-      en += " and your marks rule out " + liste(marquees, true);
+      fr += " et vos petits chiffres excluent " + liste(marquees, false);
+      en += " and your pencil marks rule out " + liste(marquees, true);
     }
     fr += ".";
     en += ".";
@@ -152,7 +152,7 @@ Indice indice(Grille& g, const std::vector<std::int16_t>& solution, unsigned eta
     if (!g.estvide(i) || g.marques(i) == 0 || s < 1 || s > 6 || ((g.marques(i) >> (s - 1)) & 1)) continue;
     h.genre = GenreIndice::marquesfausses;
     h.cellule = i;
-    phrases(h, "Vos marques ici excluent la valeur qu'il faut \xE0 cette case.",
+    phrases(h, "Vos petits chiffres ici excluent la valeur qu'il faut \xE0 cette case.",
             "Your pencil marks here leave out the value this cell needs.");
     return h;
   }

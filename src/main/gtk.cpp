@@ -36,10 +36,10 @@ std::string entredans(const char* programme) {
   std::filesystem::create_directories(dossier, e);
   if (!e && ::chdir(dossier) != 0) e.assign(errno, std::generic_category());
   if (!e) return {};
-  std::fprintf(stderr, "%s: cannot make or enter the data folder \"%s\": %s\n", programme, dossier,
+  std::fprintf(stderr, "%s: cannot create or enter the data folder \"%s\": %s\n", programme, dossier,
                e.message().c_str());
   const std::string chemin = tavlo::depuisutf8(dossier), raison = tavlo::depuisutf8(e.message());
-  return "TAVLO cannot make its data folder\n" + chemin + "\n(" + raison +
+  return "TAVLO cannot create its data folder\n" + chemin + "\n(" + raison +
          ").\n\nTAVLO ne peut pas cr\xE9" "er son dossier de donn\xE9" "es\n" + chemin + ".";
 }
 

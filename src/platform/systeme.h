@@ -104,6 +104,11 @@ enum : std::uint32_t {
   ICONE_INFORMATION = 64,
   DEFAUT_BOUTON2 = 256,
   BOITE_SYSTEME = 4096,
+  // With OK and Cancel, for a box that only tells something, one of a run
+  // the player may leave at any box: Cancel reads Close. The answer is still
+  // REPONSE_ANNULER. Not a MessageBox flag: where the system names the
+  // buttons itself, they keep its names.
+  BOITE_FERMER = 0x01000000,
 };
 enum : std::int32_t { REPONSE_OK = 1, REPONSE_ANNULER = 2, REPONSE_OUI = 6, REPONSE_NON = 7 };
 constexpr std::uint32_t boutonsde(std::uint32_t style) { return style & 15; }

@@ -1,7 +1,9 @@
 // Building the message texts from their stored pieces and plain parts.
 #include "settings/messages.h"
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -47,6 +49,32 @@ constexpr char SAUT[] = "\n";
 constexpr char PLACE[] = "zukv";
 
 bool anglais() { return reglages().anglais; }
+
+// The settings file's full path, whatever the current directory.
+std::filesystem::path cheminreglages(std::error_code& e) {
+  return std::filesystem::absolute(std::filesystem::path(reglages().nomfichier.texte()), e);
+}
+
+std::string utf8(const std::filesystem::path& p) {
+  const std::u8string u = p.u8string();
+  return {reinterpret_cast<const char*>(u.data()), u.size()};
+}
+
+// The rest of chemin after debut, when debut is the whole of its first names.
+std::optional<std::filesystem::path> apres(const std::filesystem::path& chemin, std::filesystem::path debut) {
+  debut = debut.lexically_normal();
+  if (!debut.empty() && debut.filename().empty()) debut = debut.parent_path();  // "/home/jo/"
+  if (debut.empty()) return std::nullopt;
+  const std::filesystem::path c = chemin.lexically_normal();
+  auto k = c.begin();
+  for (const std::filesystem::path& nom : debut) {
+    if (k == c.end() || *k != nom) return std::nullopt;
+    ++k;
+  }
+  std::filesystem::path reste;
+  for (; k != c.end(); ++k) reste /= *k;
+  return reste;
+}
 
 // Piece k (from 1) of a section in the language in force; "" when missing.
 void piece(const char* section, std::int16_t k, Chaine& cible) {
@@ -176,17 +204,39 @@ Chaine& texteechec(Chaine& cible, const char* dossier, bool precedent) {
 }
 
 void signaleechec() {
-  const char* nom = reglages().nomfichier.texte();
   // The folder as the player knows it: the full path, whatever the current
   // directory; texts inside are Windows-1252, paths come as UTF-8.
   std::error_code e;
-  const std::filesystem::path chemin = std::filesystem::absolute(std::filesystem::path(nom), e);
-  const std::u8string u = e ? std::u8string() : chemin.parent_path().u8string();
-  const std::string dossier = depuisutf8(std::string_view(reinterpret_cast<const char*>(u.data()), u.size()));
+  const std::filesystem::path chemin = cheminreglages(e);
+  const std::string dossier = e ? std::string() : depuisutf8(utf8(chemin.parent_path()));
   // Only a file is a previous save: not a folder of that name in the way.
   const bool precedent = !e && std::filesystem::is_regular_file(chemin, e);
   Chaine t;
   message(texteechec(t, dossier.c_str(), precedent).texte(), ICONE_EXCLAMATION);
+}
+
+std::string cheminabrege(const std::filesystem::path& chemin, const std::filesystem::path& maison,
+                         const std::filesystem::path& appdata) {
+  for (const auto& [debut, nom] : {std::pair{&appdata, "%APPDATA%"}, std::pair{&maison, "~"}}) {
+    const std::optional<std::filesystem::path> reste = apres(chemin, *debut);
+    if (!reste) continue;
+    std::string s = nom;
+    const std::string r = utf8(*reste);
+    if (!r.empty() && r != ".") s += static_cast<char>(std::filesystem::path::preferred_separator) + r;
+    return s;
+  }
+  return utf8(chemin);
+}
+
+Chaine& textedossier(Chaine& cible) {
+  const auto variable = [](const char* nom) {
+    const char* v = std::getenv(nom);
+    return std::filesystem::path(v != nullptr ? v : "");
+  };
+  std::error_code e;
+  const std::filesystem::path chemin = cheminreglages(e);
+  cible.affecte(e ? "" : depuisutf8(cheminabrege(chemin.parent_path(), variable("HOME"), variable("APPDATA"))).c_str());
+  return cible;
 }
 
 }  // namespace tavlo

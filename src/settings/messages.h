@@ -22,6 +22,8 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <string>
 
 #include "text/chaine.h"
 
@@ -50,5 +52,15 @@ Chaine& texteechec(Chaine& cible, const char* dossier, bool precedent);
 // path, and precedent when the file is there (a failed save leaves it as it
 // was).
 void signaleechec();
+
+// A folder as a player would type it: the roaming application data folder
+// (appdata) written "%APPDATA%" and the home folder (maison) "~" when the
+// path starts with one of them, whole names only; an empty one matches
+// nothing. UTF-8, with the system's separator after the abbreviation.
+std::string cheminabrege(const std::filesystem::path& chemin, const std::filesystem::path& maison,
+                         const std::filesystem::path& appdata);
+// The folder of reglages().nomfichier, the one in use, abbreviated so with
+// this process's HOME and APPDATA; Windows-1252.
+Chaine& textedossier(Chaine& cible);
 
 }  // namespace tavlo

@@ -48,11 +48,13 @@ void information() {
   TenueChrono t;
   Jeu& j = jeu();
   Chaine texte;
+  // OK goes on to the next box; the other button closes the tour.
+  constexpr std::uint32_t style = ICONE_INFORMATION | BOITE_FERMER;
   textemessage(texte, 7, j.grille.nom.texte(), texteentier(j.grille.nbcases()));
-  if (!confirme(texte.texte(), ICONE_INFORMATION)) return;
-  if (!confirme(texteinfogrille(texte).texte(), ICONE_INFORMATION)) return;
+  if (!confirme(texte.texte(), style)) return;
+  if (!confirme(texteinfogrille(texte).texte(), style)) return;
   for (std::int16_t n : {15, 14, 3, 13})
-    if (!confirme(textemessage(texte, n).texte(), ICONE_INFORMATION)) return;
+    if (!confirme(textemessage(texte, n).texte(), style)) return;
   message(textemessage(texte, 2).texte(), ICONE_INFORMATION);
 }
 

@@ -8,6 +8,7 @@
 #include "shell/bulle.h"
 #include "shell/fenetreprincipale.h"
 #include "shell/jeu.h"
+#include "shell/planpages.h"
 #include "text/chaine.h"
 #include "text/nombres.h"
 
@@ -149,9 +150,14 @@ void Panneau::creepanneau(Fen f, Montrer m) {
   indice = k.bouton(38, "H", 45, y, 20);
   y += RANG;
   bas = y;
-  pageprec = k.bouton(25, "<", 30, 530, 30, 30);
-  pagesuiv = k.bouton(26, ">", 730, 530, 30, 30);
-  retour = k.bouton(23, "R", 30, 490, 30, 30);
+  // The page buttons, over the help pages where the pictures leave room.
+  const auto surpage = [&k](std::int16_t id, const char* legende, const Rect& r) {
+    const auto e = [](std::int32_t v) { return static_cast<std::int16_t>(v); };
+    return k.bouton(id, legende, e(r.gauche), e(r.haut), e(r.droite - r.gauche), e(r.bas - r.haut));
+  };
+  pageprec = surpage(25, "<", BOUTONPAGEPREC);
+  pagesuiv = surpage(26, ">", BOUTONPAGESUIV);
+  retour = surpage(23, "R", BOUTONRETOUR);
 
   if (pr.visible) {
     montrepanneau(m);

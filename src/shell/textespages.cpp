@@ -79,15 +79,29 @@ bool style(std::string_view s, LignePage& l) {
   return !s.empty();
 }
 
+// The longest folder name a line of a page shows whole; a longer one keeps
+// its end, where the folder's own name is, after an ellipsis.
+constexpr std::size_t DOSSIERMAX = 56;
+
+std::string dossier() {
+  Chaine d;
+  std::string s = textedossier(d).texte();
+  if (s.size() > DOSSIERMAX) s = "\x85" + s.substr(s.size() - (DOSSIERMAX - 1));
+  return s;
+}
+
 // "@version", "@date" and "@jour" in a text become this build's version and
-// date, the date as 2026-12-31 or, for French sentences, 31/12/2026.
-void versionetdate(std::string& t) {
+// date, the date as 2026-12-31 or, for French sentences, 31/12/2026;
+// "@dossier" the folder the game keeps its settings file in.
+void remplace(std::string& t) {
+  if (t.find('@') == std::string::npos) return;
   Chaine v;
   const std::string version = texteversion(v).texte(), date = textedate(v).texte();
   const std::string jour = date.size() == 10 ? date.substr(8, 2) + "/" + date.substr(5, 2) + "/" + date.substr(0, 4) : date;
   for (const auto& [motif, valeur] : {std::pair{std::string_view("@version"), version},
                                       std::pair{std::string_view("@date"), date},
-                                      std::pair{std::string_view("@jour"), jour}})
+                                      std::pair{std::string_view("@jour"), jour},
+                                      std::pair{std::string_view("@dossier"), dossier()}})
     for (std::size_t p; (p = t.find(motif)) != std::string::npos;) t.replace(p, motif.size(), valeur);
 }
 
@@ -167,7 +181,7 @@ std::vector<LignePage> lignespage(std::int16_t n) {
   for (std::int16_t k = 1; k <= t->nombre; ++k) {
     LignePage l;
     if (litligne(textes::pages, nom.texte(), k, ligne) && lislignepage(ligne.texte(), l)) {
-      versionetdate(l.texte);
+      remplace(l.texte);
       lignes.push_back(std::move(l));
     }
   }

@@ -18,7 +18,9 @@
 // centred on X ("-" for neither), and the text is centred on Y. Everything
 // after "| " is the text, spaces included; in it "@version" stands for this
 // build's version ("3.6"), "@date" and "@jour" for its build date
-// ("2026-12-31", "31/12/2026").
+// ("2026-12-31", "31/12/2026"), "@dossier" for the folder the game keeps
+// its settings file in ("~/.local/share/tavlo", "%APPDATA%\TAVLO"; a long
+// one shortened to its last 55 characters after "…").
 //
 //   LignePage l;
 //   if (lislignepage("texte -95 60 4.6 0 700 - | Le but du jeu", l)) executeligne(l);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -193,6 +194,31 @@ TEST_F(Messages, TheSaveFailureNoticeNamesTheFileAndItsFolder) {
     // No folder known: no empty line where it would be.
     Chaine t;
     EXPECT_EQ(std::string(texteechec(t, "", false).texte()).find("\n\n\n"), std::string::npos);
+  }
+}
+
+// A folder written as a player would type it: the application data folder
+// as %APPDATA%, the home folder as ~, by whole names, with the system's
+// separator ("|" below) after them; any other folder in full.
+TEST_F(Messages, AFolderIsWrittenAsAPlayerWouldTypeIt) {
+  const struct {
+    const char8_t *chemin, *maison, *appdata;
+    std::string attendu;
+  } cas[] = {
+      {u8"/home/jo/.local/share/tavlo", u8"/home/jo", u8"", "~|.local|share|tavlo"},
+      {u8"/home/jo/.local/share/tavlo", u8"/home/jo/", u8"", "~|.local|share|tavlo"},
+      {u8"/home/jo", u8"/home/jo", u8"", "~"},
+      {u8"/home/jo/élève", u8"/home/jo", u8"", "~|\xC3\xA9l\xC3\xA8ve"},
+      {u8"/home/jo/AppData/Roaming/TAVLO", u8"/home/jo", u8"/home/jo/AppData/Roaming", "%APPDATA%|TAVLO"},
+      {u8"/home/joe/tavlo", u8"/home/jo", u8"/home/jo/AppData", "/home/joe/tavlo"},
+      {u8"/srv/tavlo", u8"/home/jo", u8"", "/srv/tavlo"},
+      {u8"/home/jo/tavlo", u8"", u8"", "/home/jo/tavlo"},
+  };
+  for (const auto& c : cas) {
+    std::string attendu = c.attendu;
+    std::replace(attendu.begin(), attendu.end(), '|', static_cast<char>(std::filesystem::path::preferred_separator));
+    EXPECT_EQ(cheminabrege(c.chemin, c.maison, c.appdata), attendu)
+        << reinterpret_cast<const char*>(c.chemin);
   }
 }
 

@@ -157,6 +157,25 @@ TEST_F(Partie, BoxesThatNoCommandOpenedRefuseCommandsToo) {
   EXPECT_NE(s.fenetre(f), nullptr);
 }
 
+// The information tour: OK goes on to the next box; the other button, named
+// Close where the window system names the buttons, ends the tour at any box.
+TEST_F(Partie, TheInformationTourGoesOnWithOKAndEndsWithClose) {
+  demarre();
+  bouton(12);
+  const std::vector<SystemeEssai::Boite>& b = s.boites();
+  ASSERT_EQ(b.size(), 7u);  // 7, the grid's lines, 15, 14, 3, 13, then 2 alone
+  for (std::size_t k = 0; k < 6; ++k) {
+    EXPECT_EQ(boutonsde(b[k].style), BOITE_OKANNULER) << k;
+    EXPECT_NE(b[k].style & BOITE_FERMER, 0u) << k;
+  }
+  EXPECT_EQ(boutonsde(b[6].style), BOITE_OK);
+  s.repond(REPONSE_OK);
+  s.repond(REPONSE_OK);
+  s.repond(REPONSE_ANNULER);
+  bouton(12);
+  EXPECT_EQ(b.size(), 7u + 3u);
+}
+
 TEST_F(Partie, BoxButtonsSpeakTheGamesLanguageWhenTheBoxOpens) {
   demarre("ver=3.6\r\nlng=2\r\n");
   ASSERT_TRUE(reglages().anglais);

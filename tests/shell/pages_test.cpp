@@ -5,16 +5,38 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "drawing/bmp.h"
 #include "drawing/porteur.h"
 #include "rendering/affichage.h"
+#include "rendering/surcouches.h"
+#include "shell/planpages.h"
 #include "shell/textespages.h"
 
 namespace tavlo {
 namespace {
+
+// Whether two rectangles share a pixel once a is grown by marge on every side.
+bool touche(const Rect& a, const Rect& b, int marge) {
+  return a.gauche - marge < b.droite && b.gauche < a.droite + marge && a.haut - marge < b.bas &&
+         b.haut < a.bas + marge;
+}
+
+// Whether a lies inside b shrunk by marge on every side.
+bool dedans(const Rect& a, const Rect& b, int marge) {
+  return a.gauche >= b.gauche + marge && a.droite <= b.droite - marge && a.haut >= b.haut + marge &&
+         a.bas <= b.bas - marge;
+}
+
+std::string vu(const Rect& r) {
+  return "(" + std::to_string(r.gauche) + ", " + std::to_string(r.haut) + ")-(" + std::to_string(r.droite) +
+         ", " + std::to_string(r.bas) + ")";
+}
 
 bool proche(Couleur a, Couleur b, int ecart) {
   return std::abs(rouge(a) - rouge(b)) <= ecart && std::abs(vert(a) - vert(b)) <= ecart &&
@@ -84,6 +106,24 @@ protected:
     EXPECT_GT(lignes, 16) << n;
   }
 
+  // The pixels one text line changes, drawn alone on the plain page with the
+  // pen and face in force: the smallest rectangle that holds them.
+  Rect encre(const LignePage& l) {
+    const Couleur couleur = etataffichage.coulcrayon;
+    crayon(1, coulpage);
+    brossecour(coulpage);
+    c.rectourne(0, 0, 0, LARGEURPAGE, HAUTEURPAGE);
+    crayon(1, couleur);
+    executeligne(l);
+    const int y = 300 - c.mmpixy(l.y), h = c.mmpixx(l.taille);
+    Rect r{LARGEURPAGE, HAUTEURPAGE, 0, 0};
+    for (int v = std::max(0, y - 2 * h); v < std::min<int>(HAUTEURPAGE, y + 2 * h); ++v)
+      for (int x = 0; x < LARGEURPAGE; ++x)
+        if (px(x, v) != coulpage) r = {std::min(r.gauche, x), std::min(r.haut, v),
+                                       std::max(r.droite, x + 1), std::max(r.bas, v + 1)};
+    return r;
+  }
+
   // The number in the top right corner, black.
   void numero(std::int16_t n) { EXPECT_GT(compte(760, 8, 790, 42, 0, 60), 20) << n; }
 
@@ -137,6 +177,67 @@ TEST_F(Page, ThePageButtonsHideNothing) {
       const Couleur fond = px(b.x - 4, b.y - 4);
       const int pareils = compte(b.x - 4, b.y - 4, b.x + 33, b.y + 33, fond, 0);
       EXPECT_EQ(pareils, 38 * 38) << "page " << n << ", button " << b.nom;
+    }
+  }
+}
+
+// The frames the pictures draw are where the page buttons and the texts
+// expect them: no button meets a frame, and every line keeps a few pixels
+// from the edges of the part of its frame it is written in (the title band,
+// or the room below it), or from every frame when it is written over the
+// picture.
+TEST_F(Page, TheButtonsMeetNoFrameAndEveryLineKeepsWithinItsOwn) {
+  constexpr int MARGE = 5, MARGEBANDEAU = 2;
+  const struct {
+    const char* nom;
+    Rect r;
+  } boutons[] = {{"<", BOUTONPAGEPREC}, {">", BOUTONPAGESUIV}, {"R", BOUTONRETOUR}};
+  for (const auto& b : boutons)
+    for (const CadrePage& f : CADRESPAGE)
+      EXPECT_FALSE(touche(b.r, f.cadre, MARGE)) << "button " << b.nom << " " << vu(b.r) << ", frame " << vu(f.cadre);
+
+  Pages pages(imagespages());
+  for (std::int16_t n = 1; n <= 9; ++n) {
+    SCOPED_TRACE(testing::Message() << "page " << n);
+    pages.dessine(n, c);
+    // The picture's frames: an outline on the rectangle's edge, white
+    // within it, plain page around it (the picture is stored larger and
+    // shrunk back, which blurs an edge by a pixel).
+    for (const CadrePage& f : CADRESPAGE) {
+      const Rect& r = f.cadre;
+      const int xm = (r.gauche + r.droite) / 2, ym = (r.haut + r.bas) / 2, e = CadrePage::BORD;
+      for (const Point p : {Point{r.gauche, ym}, Point{r.droite - 1, ym}, Point{xm, r.haut}, Point{xm, r.bas - 1}}) {
+        EXPECT_FALSE(proche(px(p.x, p.y), coulpage, 8)) << p.x << ", " << p.y;
+        EXPECT_FALSE(proche(px(p.x, p.y), 0xFFFFFF, 8)) << p.x << ", " << p.y;
+      }
+      for (const Point p : {Point{r.gauche + e + 1, ym}, Point{r.droite - e - 2, ym}, Point{xm, r.bas - e - 2}})
+        EXPECT_TRUE(proche(px(p.x, p.y), 0xFFFFFF, 8)) << p.x << ", " << p.y;
+      for (const Point p : {Point{r.gauche - 2, ym}, Point{r.droite + 1, ym}, Point{xm, r.haut - 2}, Point{xm, r.bas + 1}})
+        EXPECT_TRUE(proche(px(p.x, p.y), coulpage, 8)) << p.x << ", " << p.y;
+    }
+    for (const LignePage& l : lignespage(n)) {
+      if (l.genre != LignePage::Genre::texte) {
+        executeligne(l);
+        continue;
+      }
+      if (l.texte.empty()) continue;
+      const Rect e = encre(l);
+      ASSERT_LT(e.gauche, e.droite) << l.texte;
+      const Point a{400 + c.mmpixx(l.x), 300 - c.mmpixy(l.y)};
+      std::optional<Rect> zone;
+      int marge = MARGE;
+      for (const CadrePage& f : CADRESPAGE)
+        for (const Rect& z : {f.bandeau(), f.corps()})
+          if (a.x >= z.gauche && a.x < z.droite && a.y >= z.haut && a.y < z.bas) {
+            zone = z;
+            marge = z == f.bandeau() ? MARGEBANDEAU : MARGE;
+          }
+      if (zone) {
+        EXPECT_TRUE(dedans(e, *zone, marge)) << l.texte << ": " << vu(e) << " in " << vu(*zone);
+      } else {
+        for (const CadrePage& f : CADRESPAGE)
+          EXPECT_FALSE(touche(e, f.cadre, MARGE)) << l.texte << ": " << vu(e) << ", frame " << vu(f.cadre);
+      }
     }
   }
 }

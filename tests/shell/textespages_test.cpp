@@ -4,13 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
+#include "cadrepage.h"
 #include "drawing/porteur.h"
+#include "settings/chargement.h"
 #include "settings/messages.h"
+#include "settings/reglages.h"
 #include "settings/textesstockes.h"
+#include "support/programme.h"
 #include "text/chaine.h"
+#include "text/texte.h"
 #include "textes/pages.h"
 
 namespace tavlo {
@@ -112,9 +118,9 @@ TEST(TextesPages, FrenchAboveEnglishBelow) {
     int haut = 0, bas = 0;
     bool accent = false;
     for (const LignePage& l : lignespage(n)) {
-      if (l.genre != LignePage::Genre::texte || l.x < 5) continue;
-      (l.y > -5 ? haut : bas) += 1;
-      if (l.y > -5 &&
+      if (l.genre != LignePage::Genre::texte || cadrede(l) < 0) continue;
+      (cadrede(l) == 0 ? haut : bas) += 1;
+      if (cadrede(l) == 0 &&
           l.texte.find_first_of("\xE0\xE2\xE7\xE8\xE9\xEA\xEE\xF4\xF9\xFB") != std::string::npos)
         accent = true;
     }
@@ -129,10 +135,11 @@ TEST(TextesPages, FrenchAboveEnglishBelow) {
 TEST(TextesPages, FrenchSignsKeepTheirWord) {
   for (std::int16_t n = 1; n <= 9; ++n)
     for (const LignePage& l : lignespage(n)) {
-      if (l.genre != LignePage::Genre::texte || l.x < 5 || l.y <= -5) continue;  // the French frame
+      if (l.genre != LignePage::Genre::texte || cadrede(l) != 0) continue;  // the French frame
       for (std::size_t k = 1; k < l.texte.size(); ++k)
-        if (std::string_view("?!:;").find(l.texte[k]) != std::string_view::npos)
+        if (std::string_view("?!:;").find(l.texte[k]) != std::string_view::npos) {
           EXPECT_NE(l.texte[k - 1], ' ') << "page " << n << ": " << l.texte;
+        }
     }
 }
 
@@ -156,6 +163,68 @@ TEST(TextesPages, TheVersionAndDateAreTheProgramsOwn) {
   EXPECT_NE(page9.find("version " + version + ", compil\xE9" "e le " + jour + "."), std::string::npos) << page9;
   EXPECT_NE(page9.find("version " + version + ", built on " + date + "."), std::string::npos) << page9;
   EXPECT_NE(page9.find("V. " + version + " \xB7 " + date), std::string::npos) << page9;
+}
+
+// Page 7 gives each catalogue grid its own level, in both frames: after
+// "Niv.N" come the buttons of the grids at level N, up to the next "Niv.".
+TEST(TextesPages, TheGridsPageGivesEachGridItsLevel) {
+  std::string textes[2];
+  for (const LignePage& l : lignespage(7))
+    if (l.genre == LignePage::Genre::texte && cadrede(l) >= 0) textes[cadrede(l)] += l.texte + " ";
+  ASSERT_EQ(chargement().nbgrilles, 5);
+  for (std::int16_t g = 1; g <= 5; ++g) {
+    Chaine id;
+    entreecatalogue(g, id);
+    int n = 0;
+    for (const GrilleIntegree& gi : grillesintegrees)
+      if (egalemaj(gi.id, id.texte())) n = gi.niveau;
+    ASSERT_GT(n, 0) << id.texte();
+    const std::string niveau = "Niv." + std::to_string(n), bouton = "Gr" + std::to_string(g);
+    for (const std::string& t : textes) {
+      const std::size_t debut = t.find(niveau);
+      ASSERT_NE(debut, std::string::npos) << niveau << " in " << t;
+      const std::string suite = t.substr(debut, t.find("Niv.", debut + 1) - debut);
+      EXPECT_NE(suite.find(bouton), std::string::npos) << bouton << " at " << niveau << " in " << t;
+    }
+  }
+}
+
+class DossierPages : public tavlotest::DossierTemporaire<> {
+protected:
+  void TearDown() override {
+    reglages().nomfichier.affecte(avant_.texte());
+    DossierTemporaire::TearDown();
+  }
+  Chaine avant_{reglages().nomfichier.texte()};
+};
+
+// The page on pencil marks names the folder of the settings file, the one
+// in use: in full when it is short, by its end when it is long.
+TEST_F(DossierPages, ThePencilMarksPageNamesTheFolderInUse) {
+  rendcourant();
+  reglages().nomfichier.affecte("TAVLO-demo117.TXT");
+  const std::filesystem::path profond = dossier() / std::string(40, 'x') / "tavlo";
+  std::filesystem::create_directories(profond);
+  for (const std::filesystem::path& ici : {profond, dossier().root_path()}) {
+    SCOPED_TRACE(ici.string());
+    std::filesystem::current_path(ici);
+    Chaine d;
+    const std::string plein = textedossier(d).texte();
+    if (ici == profond) {
+      const std::string fin = std::string(1, static_cast<char>(std::filesystem::path::preferred_separator)) + "tavlo";
+      ASSERT_GT(plein.size(), 56u);
+      EXPECT_EQ(plein.substr(plein.size() - fin.size()), fin);
+    } else {
+      ASSERT_LE(plein.size(), 56u);
+    }
+    const std::string montre = plein.size() <= 56 ? plein : "\x85" + plein.substr(plein.size() - 55);
+    int vues = 0;
+    for (const LignePage& l : lignespage(5)) {
+      const std::size_t debut = l.texte.find_first_not_of(' ');  // the folder's line is indented
+      vues += l.genre == LignePage::Genre::texte && debut != std::string::npos && l.texte.substr(debut) == montre;
+    }
+    EXPECT_EQ(vues, 2) << montre;  // in French and in English
+  }
 }
 
 // No text runs out of its frame (right of x = 428 px, inside by 4 px) or,

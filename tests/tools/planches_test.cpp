@@ -13,6 +13,7 @@
 #include "images/pages.h"
 #include "planche.h"
 #include "settings/chargement.h"
+#include "shell/planpages.h"
 
 namespace tavlo::planches {
 namespace {
@@ -120,11 +121,12 @@ TEST(Planches, TheFramesStayWhole) {
   for (int n = 1; n <= NBPLANCHES; ++n) {
     const std::vector<Couleur> page = dessine(n);
     int autres = 0;
-    for (std::int32_t y = 50; y < 592; ++y)
-      for (std::int32_t x = 428; x < 792; ++x) {
-        const auto k = static_cast<std::size_t>(y * LARGEUR + x);
-        autres += page[k] != vierge[k] ? 1 : 0;
-      }
+    for (const CadrePage& f : CADRESPAGE)
+      for (std::int32_t y = f.cadre.haut; y < f.cadre.bas; ++y)
+        for (std::int32_t x = f.cadre.gauche; x < f.cadre.droite; ++x) {
+          const auto k = static_cast<std::size_t>(y * LARGEUR + x);
+          autres += page[k] != vierge[k] ? 1 : 0;
+        }
     EXPECT_EQ(autres, 0) << "page " << n;
   }
 }

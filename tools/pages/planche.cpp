@@ -16,6 +16,7 @@
 #include "rendering/tampons.h"
 #include "settings/chargement.h"
 #include "shell/palette.h"
+#include "shell/planpages.h"
 #include "text/listechaines.h"
 
 namespace tavlo::planches {
@@ -29,13 +30,13 @@ constexpr Couleur BLEUPANNEAU = 0xFF0000;  // the panel's drawn labels
 // The two text frames: French above, English below, each with a band for
 // its title in the colour of its texts.
 void cadres(Contexte& c) {
-  const struct {
-    std::int32_t haut;
-    Couleur couleur;
-  } cadres[] = {{50, BLEUFR}, {326, ROUGEEN}};
-  for (const auto& k : cadres) {
-    rectangle(c, {428, k.haut, 792, k.haut + 266}, BLANC, k.couleur, 2);
-    rectangle(c, {428, k.haut, 792, k.haut + 25}, k.couleur, k.couleur, 1);
+  const Couleur couleurs[2] = {BLEUFR, ROUGEEN};
+  // Filled, not stroked: the outline covers exactly the rectangle's edge.
+  const std::int32_t e = CadrePage::BORD;
+  for (int k = 0; k < 2; ++k) {
+    const Rect r = CADRESPAGE[k].cadre;
+    rectangle(c, r, couleurs[k], couleurs[k], 1);
+    rectangle(c, {r.gauche + e, r.haut + CadrePage::BANDEAU, r.droite - e, r.bas - e}, BLANC, BLANC, 1);
   }
 }
 

@@ -8,8 +8,8 @@ namespace tavlo {
 using namespace internal;
 
 std::int32_t SystemeWin32::boite(const char* texte, const char* titre, std::uint32_t style) {
-  // The style and answer values are the system's own.
-  return MessageBoxW(nullptr, versutf16(texte).c_str(), versutf16(titre).c_str(), style);
+  // The style and answer values are the system's own, but for our flag.
+  return MessageBoxW(nullptr, versutf16(texte).c_str(), versutf16(titre).c_str(), style & ~BOITE_FERMER);
 }
 
 void SystemeWin32::langueboites(bool anglais) {
