@@ -70,6 +70,22 @@ Systeme* installe = nullptr;
 }  // namespace
 
 Systeme& systeme() { return installe != nullptr ? *installe : muet; }
+
+std::vector<BoutonBoite> boutonsboite(std::uint32_t style, bool anglais) {
+  switch (boutonsde(style)) {
+    case BOITE_OUINON:
+      return {{anglais ? "_No" : "_Non", REPONSE_NON}, {anglais ? "_Yes" : "_Oui", REPONSE_OUI}};
+    case BOITE_OKANNULER:
+      if (style & BOITE_FERMER)
+        return {{anglais ? "_Close" : "_Fermer", REPONSE_ANNULER}, {"_OK", REPONSE_OK}};
+      return {{anglais ? "_Cancel" : "_Annuler", REPONSE_ANNULER}, {"_OK", REPONSE_OK}};
+    case BOITE_ENREGISTRER:
+      return {{anglais ? "Do_n't Save" : "_Ne pas enregistrer", REPONSE_NON},
+              {anglais ? "_Cancel" : "_Annuler", REPONSE_ANNULER},
+              {anglais ? "_Save" : "_Enregistrer", REPONSE_OUI}};
+    default: return {{"_OK", REPONSE_OK}};
+  }
+}
 void installesysteme(Systeme* s) { installe = s; }
 
 }  // namespace tavlo

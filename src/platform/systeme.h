@@ -106,8 +106,7 @@ enum : std::uint32_t {
   BOITE_SYSTEME = 4096,
   // With OK and Cancel, for a box that only tells something, one of a run
   // the player may leave at any box: Cancel reads Close. The answer is still
-  // REPONSE_ANNULER. Not a MessageBox flag: where the system names the
-  // buttons itself, they keep its names.
+  // REPONSE_ANNULER. Not a MessageBox flag.
   BOITE_FERMER = 0x01000000,
 };
 enum : std::int32_t { REPONSE_OK = 1, REPONSE_ANNULER = 2, REPONSE_OUI = 6, REPONSE_NON = 7 };
@@ -132,6 +131,15 @@ constexpr std::int32_t reponseechap(std::uint32_t style) {
     default: return REPONSE_OK;
   }
 }
+
+// A box's buttons in the game's language, whatever the system's: each label
+// with '_' before its mnemonic letter, and the answer it gives; in GTK's
+// order, the affirmative one last.
+struct BoutonBoite {
+  const char* texte;
+  std::int32_t reponse;
+};
+std::vector<BoutonBoite> boutonsboite(std::uint32_t style, bool anglais);
 
 // Key codes that touche() knows: the digits of the main keyboard, those of
 // the keypad, and tab.

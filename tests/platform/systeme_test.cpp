@@ -1,6 +1,10 @@
 // The headless window system.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "platform/essai/systeme.h"
 
 namespace tavlo {
@@ -84,6 +88,35 @@ TEST(SystemeEssai, WindowsPaintWhenShownAndInvalidatedAndTimersFire) {
   s.detruitfenetre(f);
   EXPECT_EQ(j.recus.back(), Msg::detruit);
   EXPECT_EQ(s.controle(b), nullptr);
+}
+
+// The buttons of each kind of box, named in the game's language, the
+// affirmative one last; Close in place of Cancel where the box asks for it.
+TEST(Boites, ButtonsByStyleAndLanguage) {
+  const struct {
+    std::uint32_t style;
+    bool anglais;
+    std::vector<std::pair<std::string, std::int32_t>> boutons;
+  } cas[] = {
+      {BOITE_OK | ICONE_INFORMATION, true, {{"_OK", REPONSE_OK}}},
+      {BOITE_OUINON, false, {{"_Non", REPONSE_NON}, {"_Oui", REPONSE_OUI}}},
+      {BOITE_OUINON | DEFAUT_BOUTON2, true, {{"_No", REPONSE_NON}, {"_Yes", REPONSE_OUI}}},
+      {BOITE_OKANNULER, true, {{"_Cancel", REPONSE_ANNULER}, {"_OK", REPONSE_OK}}},
+      {BOITE_OKANNULER, false, {{"_Annuler", REPONSE_ANNULER}, {"_OK", REPONSE_OK}}},
+      {BOITE_OKANNULER | BOITE_FERMER, true, {{"_Close", REPONSE_ANNULER}, {"_OK", REPONSE_OK}}},
+      {BOITE_OKANNULER | BOITE_FERMER | ICONE_INFORMATION, false,
+       {{"_Fermer", REPONSE_ANNULER}, {"_OK", REPONSE_OK}}},
+      {BOITE_ENREGISTRER, false,
+       {{"_Ne pas enregistrer", REPONSE_NON}, {"_Annuler", REPONSE_ANNULER}, {"_Enregistrer", REPONSE_OUI}}},
+      {BOITE_ENREGISTRER, true,
+       {{"Do_n't Save", REPONSE_NON}, {"_Cancel", REPONSE_ANNULER}, {"_Save", REPONSE_OUI}}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.style << (c.anglais ? " en" : " fr"));
+    std::vector<std::pair<std::string, std::int32_t>> vus;
+    for (const BoutonBoite& b : boutonsboite(c.style, c.anglais)) vus.emplace_back(b.texte, b.reponse);
+    EXPECT_EQ(vus, c.boutons);
+  }
 }
 
 }  // namespace

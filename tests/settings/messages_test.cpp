@@ -167,9 +167,11 @@ TEST_F(Messages, EveryBoxIsShortAndInWindows1252) {
 TEST_F(Messages, FrenchSignsKeepTheirWordOnTheirLine) {
   for (const std::int16_t n : {2, 3, 6, 8, 9, 11, 12, 13, 14, 15}) {
     const std::string t = texte(n, false, "3", "96");
-    for (std::size_t k = 1; k < t.size(); ++k)
-      if (std::string_view("?!:;").find(t[k]) != std::string_view::npos)
+    for (std::size_t k = 1; k < t.size(); ++k) {
+      if (std::string_view("?!:;").find(t[k]) != std::string_view::npos) {
         EXPECT_NE(t[k - 1], ' ') << n << ": " << t.substr(k > 30 ? k - 30 : 0, 40);
+      }
+    }
   }
 }
 

@@ -1,10 +1,14 @@
 // The Win32 window system's messages that the game reads from the window
-// procedure: keys as Msg::touche, the pointer leaving as Msg::sortie, and a
-// running game's window brought to the front, on a real window under Wine.
+// procedure: keys as Msg::touche, the pointer leaving as Msg::sortie, a
+// running game's window brought to the front, and message boxes, on a real
+// window under Wine.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/win32/systeme.h"
@@ -114,6 +118,81 @@ TEST_F(FenetreWin32, AGamesMainWindowIsFoundByItsProcess) {
   EXPECT_FALSE(systeme_.premierplan(-5));
   // A process with no window of the game (pid 4 is the system's).
   EXPECT_FALSE(systeme_.premierplan(4));
+}
+
+// A box as the player meets it: opened over the game's window, its buttons
+// named in the game's language and wide enough for their names, answered
+// by a mnemonic (Alt and the letter, posted as the keyboard would) or by a
+// click. Another thread plays the player while MessageBox runs.
+TEST_F(FenetreWin32, BoxesSpeakTheGamesLanguageOverTheGame) {
+  struct Cas {
+    std::uint32_t style;
+    bool anglais;
+    std::vector<std::pair<int, std::wstring>> boutons;  // id, label
+    wchar_t touche;                                     // 0: a click on the first button
+    std::int32_t reponse;
+  } cas[] = {
+      {BOITE_ENREGISTRER | ICONE_EXCLAMATION, false,
+       {{IDYES, L"&Enregistrer"}, {IDNO, L"&Ne pas enregistrer"}, {IDCANCEL, L"&Annuler"}}, L'n', REPONSE_NON},
+      {BOITE_ENREGISTRER | ICONE_EXCLAMATION, true,
+       {{IDYES, L"&Save"}, {IDNO, L"Do&n't Save"}, {IDCANCEL, L"&Cancel"}}, L's', REPONSE_OUI},
+      {BOITE_OUINON | ICONE_QUESTION, false, {{IDYES, L"&Oui"}, {IDNO, L"&Non"}}, L'o', REPONSE_OUI},
+      {BOITE_OKANNULER | BOITE_FERMER | ICONE_INFORMATION, false, {{IDCANCEL, L"&Fermer"}, {IDOK, L"&OK"}}, 0,
+       REPONSE_ANNULER},
+  };
+  RECT jeu;
+  GetWindowRect(hwnd_, &jeu);
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.style << (c.anglais ? " en" : " fr"));
+    systeme_.langueboites(c.anglais);
+    std::vector<std::wstring> vus;
+    std::vector<RECT> places;
+    RECT place{};
+    std::thread joueur([&] {
+      HWND b = nullptr;
+      for (int t = 0; t < 200 && (b = FindWindowW(L"#32770", L"Question")) == nullptr; ++t) Sleep(50);
+      if (b == nullptr) return;
+      Sleep(100);  // laid out once activated
+      GetWindowRect(b, &place);
+      for (const auto& [id, texte] : c.boutons) {
+        wchar_t t[64] = {};
+        GetDlgItemTextW(b, id, t, 64);
+        vus.emplace_back(t);
+        HWND h = GetDlgItem(b, id);
+        RECT r{};
+        GetWindowRect(h, &r);
+        // The label, without its mark, fits inside its button.
+        std::wstring sans;
+        for (wchar_t k : texte)
+          if (k != L'&') sans += k;
+        HDC dc = GetDC(h);
+        HGDIOBJ avant = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(h, WM_GETFONT, 0, 0)));
+        SIZE s{};
+        GetTextExtentPoint32W(dc, sans.c_str(), static_cast<int>(sans.size()), &s);
+        SelectObject(dc, avant);
+        ReleaseDC(h, dc);
+        r.right -= s.cx;  // the room left beside the label
+        places.push_back(r);
+      }
+      if (c.touche != 0)
+        PostMessageW(GetDlgItem(b, c.boutons.front().first), WM_SYSCHAR, c.touche, 1 << 29);
+      else
+        PostMessageW(b, WM_COMMAND, MAKEWPARAM(c.boutons.front().first, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(b, c.boutons.front().first)));
+    });
+    const std::int32_t r = systeme_.boite("Une question ?", "Question", c.style);
+    joueur.join();
+    EXPECT_EQ(r, c.reponse);
+    ASSERT_EQ(vus.size(), c.boutons.size());
+    for (std::size_t k = 0; k < vus.size(); ++k) {
+      EXPECT_EQ(vus[k], c.boutons[k].second);
+      EXPECT_GT(places[k].right - places[k].left, 4) << "room beside the label";
+    }
+    // Over the game's window: the box covers its centre.
+    const LONG cx = (jeu.left + jeu.right) / 2, cy = (jeu.top + jeu.bottom) / 2;
+    EXPECT_TRUE(cx >= place.left && cx < place.right && cy >= place.top && cy < place.bottom)
+        << place.left << "," << place.top << " " << place.right << "," << place.bottom;
+  }
 }
 
 }  // namespace

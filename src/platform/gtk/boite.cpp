@@ -6,7 +6,6 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/gtk/internal/boutons.h"
 #include "platform/gtk/internal/etat.h"
 #include "text/cp1252.h"
 
@@ -33,26 +32,6 @@ Sorte genrede(std::uint32_t style) {
 
 }  // namespace
 
-namespace internal {
-
-std::vector<BoutonBoite> boutonsboite(std::uint32_t style, bool en) {
-  const char* annuler = (style & BOITE_FERMER) != 0 ? (en ? "_Close" : "_Fermer") : (en ? "_Cancel" : "_Annuler");
-  switch (boutonsde(style)) {
-    case BOITE_OUINON:
-      return {{en ? "_No" : "_Non", REPONSE_NON}, {en ? "_Yes" : "_Oui", REPONSE_OUI}};
-    case BOITE_OKANNULER:
-      return {{annuler, REPONSE_ANNULER}, {"_OK", REPONSE_OK}};
-    case BOITE_ENREGISTRER:
-      return {{en ? "Do_n't Save" : "_Ne pas enregistrer", REPONSE_NON},
-              {en ? "_Cancel" : "_Annuler", REPONSE_ANNULER},
-              {en ? "_Save" : "_Enregistrer", REPONSE_OUI}};
-    default:
-      return {{"_OK", REPONSE_OK}};
-  }
-}
-
-}  // namespace internal
-
 void SystemeGtk::Etat::prepareboite(GtkWindow* fen) const {
   // Over the game's main window when one shows, where the player looks;
   // otherwise (at start, or the game minimised) in the middle of the screen.
@@ -76,13 +55,13 @@ std::int32_t SystemeGtk::boite(const char* texte, const char* titre, std::uint32
   const std::string message = versutf8(texte);
   const std::string legende = versutf8(titre);
   const Sorte g = genrede(style);
-  const std::vector<internal::BoutonBoite> jeu = internal::boutonsboite(style, e_->anglaisboites);
+  const std::vector<BoutonBoite> jeu = boutonsboite(style, e_->anglaisboites);
 
   internal::WidgetPtr dialogue(
       gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, g.type, GTK_BUTTONS_NONE, "%s", message.c_str()));
   // The game's answers are the responses: positive numbers, which GTK
   // leaves to the caller.
-  for (const internal::BoutonBoite& b : jeu) gtk_dialog_add_button(GTK_DIALOG(dialogue.get()), b.texte, b.reponse);
+  for (const BoutonBoite& b : jeu) gtk_dialog_add_button(GTK_DIALOG(dialogue.get()), b.texte, b.reponse);
   GtkWindow* fen = GTK_WINDOW(dialogue.get());
   gtk_window_set_title(fen, legende.c_str());
   // Wide enough for its caption in the window manager's bar, however short
@@ -99,7 +78,7 @@ std::int32_t SystemeGtk::boite(const char* texte, const char* titre, std::uint32
   }
   gtk_dialog_set_default_response(GTK_DIALOG(dialogue.get()), reponsedefaut(style));
   const gint r = gtk_dialog_run(GTK_DIALOG(dialogue.get()));
-  for (const internal::BoutonBoite& b : jeu)
+  for (const BoutonBoite& b : jeu)
     if (r == b.reponse) return r;
   return reponseechap(style);  // Escape, or closed by the window manager
 }

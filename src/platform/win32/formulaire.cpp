@@ -86,28 +86,6 @@ int choisi(HWND d, int id) {
   return static_cast<int>(SendDlgItemMessageW(d, id, CB_GETCURSEL, 0, 0));
 }
 
-// Over the game's main window (the one with a caption) when it shows,
-// within its monitor's work area; where DS_CENTER put it otherwise.
-void placesurlejeu(HWND d) {
-  HWND jeu = nullptr;
-  for (const auto& [id, w] : etat->fenetres)
-    if (!w.controle && IsWindowVisible(w.hwnd) && !IsIconic(w.hwnd) &&
-        (GetWindowLongW(w.hwnd, GWL_STYLE) & WS_CAPTION) == WS_CAPTION)
-      jeu = w.hwnd;
-  if (jeu == nullptr) return;
-  RECT j, b;
-  GetWindowRect(jeu, &j);
-  GetWindowRect(d, &b);
-  MONITORINFO m{};
-  m.cbSize = sizeof m;
-  GetMonitorInfoW(MonitorFromWindow(jeu, MONITOR_DEFAULTTONEAREST), &m);
-  const LONG l = b.right - b.left, h = b.bottom - b.top;
-  LONG x = (j.left + j.right - l) / 2, y = (j.top + j.bottom - h) / 2;
-  x = std::max(m.rcWork.left, std::min(x, m.rcWork.right - l));
-  y = std::max(m.rcWork.top, std::min(y, m.rcWork.bottom - h));
-  SetWindowPos(d, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 INT_PTR CALLBACK procedureformulaire(HWND d, UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
     case WM_INITDIALOG: {

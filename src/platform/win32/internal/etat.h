@@ -48,6 +48,7 @@ struct SystemeWin32::Etat {
   HCURSOR courant = nullptr;
   HFONT police = nullptr;  // the default GUI font, for the controls
   bool sansson = false;    // no wave device could be opened: beeps are silent
+  bool anglaisboites = false;  // the language of the boxes' buttons
 
   internal::Fenetre* trouve(Fen f) {
     auto i = fenetres.find(f);
@@ -70,6 +71,10 @@ namespace internal {
 extern SystemeWin32::Etat* etat;  // the one system the window procedures reach
 
 inline HINSTANCE instance() { return GetModuleHandleW(nullptr); }
+
+// Moves a box over the game's main window (the one with a caption) when it
+// shows, within its monitor's work area; leaves it where it is otherwise.
+void placesurlejeu(HWND boite);
 
 // The procedure of the game's windows and popups (evenements.cpp), and that
 // of the message-only window that runs the work handed to apres.
