@@ -5,7 +5,8 @@
 #   test   build, plus what the end-to-end tests drive and look with: a private
 #          X server and window manager, a sound server, screenshots, validators;
 #          clang with libFuzzer (libclang-rt-14-dev) for the fuzz targets; and the
-#          Windows build's compiler, GoogleTest sources, Wine and NSIS
+#          Windows build's compiler, GoogleTest sources, Wine and NSIS; the locale
+#          data a French desktop is made from
 #   bench  test, plus the peer the start-up benchmark measures against
 #   windows  build, plus the Windows cross compiler, NSIS and the icon converter
 set -euo pipefail
@@ -21,7 +22,7 @@ test=(
   g++-mingw-w64-x86-64 googletest wine64 nsis
   xvfb openbox xdotool x11-utils pulseaudio pulseaudio-utils sox imagemagick
   desktop-file-utils appstream libxfixes-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev locales
 )
 bench=(sgt-puzzles time)
 windows=(g++-mingw-w64-x86-64 nsis imagemagick)

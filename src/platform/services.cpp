@@ -3,6 +3,7 @@
 // and windows/services.cpp.
 #include "platform/services.h"
 
+#include <cstring>
 #include <string>
 
 #include "platform/internal/depart.h"
@@ -33,6 +34,12 @@ std::int32_t boite(const char* texte, std::uint32_t style, std::uint32_t boutons
 Services& services() {
   static Services s;
   return s;
+}
+
+bool localefrancaise(const char* lcall, const char* lcmessages, const char* lang) {
+  for (const char* v : {lcall, lcmessages, lang})
+    if (v != nullptr && *v != 0) return std::strncmp(v, "fr", 2) == 0;
+  return false;
 }
 
 void initsysteme(const char* titre) {

@@ -96,4 +96,13 @@ bool lancepuisquitte(const char* programme, const char* lignecommande);
 //   it did not just write is ever started.
 bool assurenom(const char* requis, bool permission);
 
+// The language of the user's desktop, for a game's first start: true for
+// French. POSIX: the locale variables (localefrancaise); Windows: the
+// user's interface language is French, whatever the country.
+bool bureaufrancais();
+// The rule on POSIX locale variables: French when the first of LC_ALL,
+// LC_MESSAGES and LANG that is set and not empty begins with "fr", English
+// otherwise (none set included). Null counts as not set.
+bool localefrancaise(const char* lcall, const char* lcmessages, const char* lang);
+
 }  // namespace tavlo

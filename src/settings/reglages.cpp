@@ -10,6 +10,7 @@
 
 #include "core/code.h"
 #include "platform/fichier.h"
+#include "platform/services.h"
 #include "settings/chargement.h"
 #include "settings/crochets.h"
 #include "settings/textesstockes.h"
@@ -222,20 +223,10 @@ void Reglages::remetdefauts() {
   parties.efface();
 }
 
-bool francaisdubureau(const char* lcall, const char* lcmessages, const char* lang) {
-  for (const char* v : {lcall, lcmessages, lang})
-    if (v != nullptr && *v != 0) return std::strncmp(v, "fr", 2) == 0;
-  return false;
-}
-
-bool francaisdubureau() {
-  return francaisdubureau(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
-}
-
 void litreglages(Grille& g) {
   Reglages& r = reglages();
   // A first start speaks the desktop's language; a saved choice wins below.
-  r.anglais = !francaisdubureau();
+  r.anglais = !bureaufrancais();
   const std::int16_t nbgrilles = chargement().nbgrilles;
   const std::int16_t generee = grillegeneree();
   r.grillecour = 0;

@@ -105,20 +105,13 @@ Reglages& reglages();
 // The number of the generated grid: the one after the catalogue's.
 std::int16_t grillegeneree();
 
-// The desktop's language, for a first start: French when the first of
-// LC_ALL, LC_MESSAGES and LANG that is set and not empty begins with "fr",
-// English otherwise (none set included). Null counts as not set.
-bool francaisdubureau(const char* lcall, const char* lcmessages, const char* lang);
-// The same, read from this process's environment.
-bool francaisdubureau();
-
 // Reads nomfichier into the settings; no file keeps every default. grillecour
 // ends within 1..nbgrilles, and the cell size setting is applied to g
 // (appliquetca). Values that make no sense (out of range, unreadable, beyond
 // 32 bits) give the default; noise, long lines and huge files are ignored
 // and never slow the reading down. The language is the file's "lng" (2 for
 // English, anything else French); with no file, or no value for "lng", it
-// is the desktop's (francaisdubureau).
+// is the desktop's (bureaufrancais in platform/services.h).
 void litreglages(Grille& g);
 
 // Writes nomfichier from the settings, replacing it only once the whole new

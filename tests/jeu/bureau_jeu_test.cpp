@@ -21,6 +21,7 @@
 
 #include "core/code.h"
 #include "plan.h"
+#include "platform/services.h"
 #include "settings/reglages.h"
 #include "support/bureau.h"
 #include "support/tons.h"
@@ -400,7 +401,7 @@ TEST_F(Jeu, TheTitleWindowFirstThenTheGridsShapeThePagesWithoutOneAndBack) {
   // in the labels' 10-pixel Liberation Sans (not "La..." cut to a label too
   // narrow for it): the dark pixels in it span about its width.
   {
-    const char* mot = tavlo::francaisdubureau() ? "Langue" : "Language";
+    const char* mot = tavlo::bureaufrancais() ? "Langue" : "Language";
     const Point p = bouton(LANGUE);
     x("xdotool mousemove " + std::to_string(p.x) + " " + std::to_string(p.y));
     const Bulle b = bulle(p);

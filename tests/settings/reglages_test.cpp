@@ -176,9 +176,9 @@ TEST(DesktopLanguage, FrenchOnlyWhenTheVariableInForceBeginsWithFr) {
   for (const auto& c : cas) {
     SCOPED_TRACE(testing::Message() << (c.lcall ? c.lcall : "-") << " " << (c.lcmessages ? c.lcmessages : "-")
                                     << " " << (c.lang ? c.lang : "-"));
-    EXPECT_EQ(francaisdubureau(c.lcall, c.lcmessages, c.lang), c.francais);
+    EXPECT_EQ(localefrancaise(c.lcall, c.lcmessages, c.lang), c.francais);
     tavlotest::Langue l(c.lcall, c.lcmessages, c.lang);
-    EXPECT_EQ(francaisdubureau(), c.francais);
+    EXPECT_EQ(bureaufrancais(), c.francais);
   }
 }
 

@@ -50,6 +50,10 @@ add_test(NAME nouvelle_windows
          COMMAND bash ${PROJECT_SOURCE_DIR}/tests/windows/nouvelle_windows.sh $<TARGET_FILE:tavlo_jeu>
                  ${TAVLO_BUILD_NATIF}/tools/grid/tavlo-grid)
 set_tests_properties(nouvelle_windows PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
+# The language of a first start: the desktop's, then the player's.
+add_test(NAME langue_windows
+         COMMAND bash ${PROJECT_SOURCE_DIR}/tests/windows/langue_windows.sh $<TARGET_FILE:tavlo_jeu>)
+set_tests_properties(langue_windows PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
 # A refusal's tones through Wine's wave driver to a private PulseAudio server.
 add_test(NAME son_windows
          COMMAND bash ${PROJECT_SOURCE_DIR}/tests/windows/son_windows.sh $<TARGET_FILE:tavlo_jeu>)

@@ -13,45 +13,6 @@ source "$(dirname "$0")/commun.sh" tavlo-nouvelle-windows "$1"
 # French, so that the box's labels are the French ones.
 printf 'ver=3.6\r\nlng=1\r\n' >TAVLO-demo117.TXT
 
-# The first visible window whose name is $1 (a regular expression), within
-# 60 s; its id on standard output.
-attend_fenetre() {
-  for _ in $(seq 300); do
-    w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
-    [ -n "$w" ] && { echo "$w"; return 0; }
-    sleep 0.2
-  done
-  return 1
-}
-# Until window $1 is gone, within 60 s.
-attend_fin() {
-  for _ in $(seq 300); do
-    xwininfo -id "$1" 2>/dev/null | grep -q IsViewable || return 0
-    sleep 0.2
-  done
-  return 1
-}
-# The boxes of the game: visible windows named as the game but the main one.
-boite() {
-  for _ in $(seq 300); do
-    b=$(xdotool search --onlyvisible --name '^TAVLO-demo117$' 2>/dev/null | grep -vx "$w" | head -n1 || true)
-    [ -n "$b" ] && { echo "$b"; return 0; }
-    sleep 0.2
-  done
-  return 1
-}
-# Keys to window $1 once it has the focus.
-touches() {
-  local f=$1
-  shift
-  xdotool windowactivate --sync "$f" >/dev/null 2>&1 || true
-  for _ in $(seq 100); do
-    [ "$(xdotool getactivewindow 2>/dev/null || true)" = "$f" ] && break
-    sleep 0.1
-  done
-  xdotool key "$@"
-}
-
 code=$("$outil" new --size moyenne --shape anneau --seed 31 | awk '$1 == "code" {print $2}')
 [ -n "$code" ] || echec "no code from $outil"
 

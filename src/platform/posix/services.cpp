@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -49,5 +50,9 @@ namespace tavlo {
 
 // What program files end with: nothing on POSIX systems.
 const char* const suffixeexecutable = "";
+
+bool bureaufrancais() {
+  return localefrancaise(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
+}
 
 }  // namespace tavlo

@@ -54,4 +54,9 @@ namespace tavlo {
 // What program files end with: ".exe" on Windows.
 const char* const suffixeexecutable = ".exe";
 
+// The locale variables mean nothing to Windows programs: the language the
+// user reads their desktop in decides (French from France, Canada,
+// Belgium...).
+bool bureaufrancais() { return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_FRENCH; }
+
 }  // namespace tavlo
