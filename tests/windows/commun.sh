@@ -70,3 +70,12 @@ touches() {
   done
   xdotool key "$@"
 }
+# Until the game's first paint is done, within 60 s: the title window (its
+# own class) is gone once the main window $1 has the region that paint sets.
+attend_peinture() {
+  for _ in $(seq 300); do
+    xwininfo -shape -id "$1" | grep -q 'Window shape extents' && return 0
+    sleep 0.2
+  done
+  return 1
+}

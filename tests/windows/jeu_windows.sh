@@ -13,15 +13,6 @@ set -euo pipefail
 outil=$(realpath "$2")
 source "$(dirname "$0")/commun.sh" tavlo-jeu-windows "$1"
 
-# The main window: the visible top-level named after the game.
-fenetre() {
-  for _ in $(seq 150); do
-    w=$(xdotool search --onlyvisible --name '^TAVLO-demo117$' 2>/dev/null | head -n1 || true)
-    [ -n "$w" ] && { echo "$w"; return 0; }
-    sleep 0.2
-  done
-  return 1
-}
 # How many pixels of a 21 x 21 square around (x, y) on the screen have the colour.
 compte() {
   import -window root "$dossier/ecran.png"
@@ -36,8 +27,8 @@ dominante() {
 demarre() {
   "$wine64" ./TAVLO-demo117.exe >/dev/null 2>&1 &
   jeu=$!
-  w=$(fenetre) || echec "no game window"
-  sleep 3  # the first paint and the title window's time
+  w=$(attend_fenetre '^TAVLO-demo117$') || echec "no game window"
+  attend_peinture "$w" || echec "the game's first paint did not come"
 }
 repond() {  # answers the box that is open: y (Yes) or n (No)
   # Once the box has the focus (up to 15 s on a loaded machine), then a

@@ -18,10 +18,7 @@ langue() {
   env -u LC_ALL -u LC_MESSAGES -u LOCPATH "$@" "$wine64" ./TAVLO-demo117.exe >/dev/null 2>&1 &
   jeu=$!
   w=$(attend_fenetre '^TAVLO-demo117$') || echec "no game window ($*)"
-  for _ in $(seq 300); do
-    xwininfo -shape -id "$w" | grep -q 'Window shape extents' && break
-    sleep 0.2
-  done
+  attend_peinture "$w" || echec "the game's first paint did not come ($*)"
   touches "$w" ctrl+s
   q=$(boite) || echec "Ctrl+S asked nothing ($*)"
   touches "$q" Return

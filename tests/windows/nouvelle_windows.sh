@@ -19,12 +19,7 @@ code=$("$outil" new --size moyenne --shape anneau --seed 31 | awk '$1 == "code" 
 "$wine64" ./TAVLO-demo117.exe >/dev/null 2>&1 &
 jeu=$!
 w=$(attend_fenetre '^TAVLO-demo117$') || echec "no game window"
-# The first paint is done once the title window (its own class) is gone:
-# wait for the window's region, which the first paint sets.
-for _ in $(seq 300); do
-  xwininfo -shape -id "$w" | grep -q 'Window shape extents' && break
-  sleep 0.2
-done
+attend_peinture "$w" || echec "the game's first paint did not come"
 
 touches "$w" ctrl+n
 b=$(attend_fenetre '^Nouvelle grille$') || echec "Ctrl+N opened no New grid box"
