@@ -109,5 +109,29 @@ TEST_F(Partie, ASecondGameInTheSameFolderBringsTheFirstForwardAndReadsNothing) {
   EXPECT_FALSE(second.prends("TAVLO-demo117.lock"));
 }
 
+// A saved state that puts a 5 on the given 3 of cell 5 of grid 1 is another
+// grid's: the game starts at the givens, with none of its values, whether
+// the file is of today's format or of the old one (where "gri" holds no
+// state), and a save writes the givens only.
+TEST_F(Partie, ASavedStateThatContradictsAGivenStartsAtTheGivens) {
+  for (const std::string ver : {"ver=3.6\r\n", ""}) {
+    SCOPED_TRACE(ver);
+    remetjeu();
+    std::filesystem::remove("TAVLO-demo117.TXT");
+    demarre(ver + "gri=1\r\ngv1:A=DGFGEB\r\n");
+    const Grille& g = jeu().grille;
+    ASSERT_EQ(reglages().grillecour, 1);
+    ASSERT_TRUE(g.estfixe(5));
+    EXPECT_EQ(g.valeur(5), 3);
+    for (std::int16_t i = 1; i <= g.nbcases(); ++i)
+      EXPECT_TRUE(g.estfixe(i) || g.estvide(i)) << "cell " << i;
+    s.repond(REPONSE_OUI);
+    bouton(29);
+    std::ifstream lu("TAVLO-demo117.TXT", std::ios::binary);
+    const std::string texte{std::istreambuf_iterator<char>(lu), std::istreambuf_iterator<char>()};
+    EXPECT_NE(texte.find("gv1:A=HFGCK"), std::string::npos) << texte;
+  }
+}
+
 }  // namespace
 }  // namespace shelltest
