@@ -51,4 +51,13 @@ Chaine& texteechec(Chaine& cible, const char* dossier, bool precedent);
 // was).
 void signaleechec();
 
+// Our notice for a start in a folder where the game already runs, as
+// process numero ("(?)" for 0: not known), whose window could not be
+// brought to the front: where that game may be, and what to do.
+Chaine& textedejalance(Chaine& cible, std::int64_t numero);
+// Our notice for a lock file, nom, that is not the game's own (another name
+// of another file, or another user's): left as it is, so that nothing makes
+// sure this game is the only one in the folder; and what to do.
+Chaine& texteverrouetranger(Chaine& cible, const char* nom);
+
 }  // namespace tavlo

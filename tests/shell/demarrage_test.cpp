@@ -10,8 +10,9 @@
 #include <string>
 
 #include "partie.h"
-#include "shell/cadrage.h"
 #include "platform/verrou.h"
+#include "settings/messages.h"
+#include "shell/cadrage.h"
 
 namespace shelltest {
 namespace {
@@ -107,6 +108,45 @@ TEST_F(Partie, ASecondGameInTheSameFolderBringsTheFirstForwardAndReadsNothing) {
   EXPECT_EQ(reglages().grillecour, 3);
   Verrou second;
   EXPECT_FALSE(second.prends("TAVLO-demo117.lock"));
+}
+
+// A first game whose window cannot be brought forward (on another display)
+// is named in a box, in the desktop's language, rather than the second
+// start ending in silence.
+TEST_F(Partie, ASecondGameThatCannotBringTheFirstForwardSaysWhichProcessRunsThere) {
+  Verrou premier;
+  ASSERT_TRUE(premier.prends("TAVLO-demo117.lock"));
+  s.fixepremierplan(false);
+  for (const bool anglais : {false, true}) {
+    SCOPED_TRACE(anglais);
+    tavlotest::Langue bureau(nullptr, nullptr, anglais ? "en_GB.UTF-8" : "fr_FR.UTF-8");
+    remetjeu();
+    const std::size_t avant = s.boites().size();
+    EXPECT_FALSE(tavlo::demarre(0, nullptr, false));
+    ASSERT_EQ(s.boites().size(), avant + 1);
+    const SystemeEssai::Boite& b = s.boites().back();
+    Chaine attendu;
+    reglages().anglais = anglais;
+    EXPECT_EQ(b.texte, textedejalance(attendu, ::getpid()).texte());
+    EXPECT_NE(b.texte.find(std::to_string(::getpid())), std::string::npos) << b.texte;
+    EXPECT_EQ(b.style, BOITE_OK | ICONE_INFORMATION | BOITE_SYSTEME);
+    EXPECT_EQ(b.anglais, anglais);
+    EXPECT_EQ(s.principale(), 0);
+  }
+}
+
+// A lock file that is another name of the player's own notes is neither
+// written nor truncated: the game starts, unguarded, and says so.
+TEST_F(Partie, ALockFileWithAnotherNameIsLeftAloneAndToldOf) {
+  fichier("notes.txt", "mes notes\n");
+  std::filesystem::create_hard_link("notes.txt", "TAVLO-demo117.lock");
+  demarre();
+  EXPECT_EQ(lis("notes.txt"), "mes notes\n");
+  ASSERT_FALSE(s.boites().empty());
+  Chaine attendu;
+  EXPECT_EQ(s.boites().front().texte, texteverrouetranger(attendu, "TAVLO-demo117.lock").texte());
+  EXPECT_EQ(s.boites().front().style, BOITE_OK | ICONE_EXCLAMATION | BOITE_SYSTEME);
+  EXPECT_EQ(reglages().grillecour, 1);
 }
 
 // A saved state that puts a 5 on the given 3 of cell 5 of grid 1 is another
