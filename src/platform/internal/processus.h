@@ -13,6 +13,11 @@ namespace tavlo::internal {
 // folder: a folder's separator, and on Windows a drive's or a stream's colon.
 extern const char* const separateursnom;
 
+// Cuts nom, a bare name, to the name the system opens for it: on Windows
+// without the dots and spaces that end it ("x.TXT. ." opens x.TXT); as it
+// is elsewhere.
+void resousnom(char* nom);
+
 // The old copy is usually a process that is still ending: it gets this long
 // to let go of its file before it is removed.
 constexpr std::uint32_t DELAIEFFACEMENT = 300;

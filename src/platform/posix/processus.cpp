@@ -115,6 +115,8 @@ namespace internal {
 
 const char* const separateursnom = "/";
 
+void resousnom(char*) {}
+
 // The same inode on the same device.
 bool memefichier(const char* a, const char* b) {
   struct stat ea, eb;

@@ -33,5 +33,19 @@ TEST_F(Processus, KillexeNamesAreReadAsWindowsReadsThem) {
   });
 }
 
+// Windows opens a name without the dots and spaces that end it: such a
+// name is judged as the file it opens, so that the settings are never
+// taken for an old copy of the program.
+TEST_F(Processus, KillexeNamesAreJudgedAsTheFilesWindowsOpens) {
+  verifiekillexe({
+      {"killexe=prog.TXT.", "prog.TXT", false},
+      {"killexe=prog.TXT. .", "prog.TXT", false},
+      {"killexe=copie.txt...", "copie.txt", false},
+      {"killexe=prog.exe.", "prog.exe", false},
+      {"killexe=...", "old", false},
+      {"killexe=old..", "old", true},
+  });
+}
+
 }  // namespace
 }  // namespace tavlo
