@@ -61,6 +61,7 @@ bool assurenom(const char* requis, bool permission) {
 
   effaceancien(propre);
   if (cible.estvide()) return false;
+  internal::nettoiecopies(cible.texte());
   if (egalemaj(propre.texte(), cible.texte())) return true;
   // Another name of this very file (a link to it) already is the program
   // under its required name: nothing to copy, nothing to start.

@@ -31,6 +31,12 @@ bool memefichier(const char* a, const char* b);
 // removes only the file it judged.
 void effacesicopie(const char* nom);
 
+// Removes what starts killed while copying the program to cible
+// (copieetrelance) left beside it: plain files of this user (where files
+// have owners) named as that copy names its new file, never through a
+// link, and never one that a start still copying holds.
+void nettoiecopies(const char* cible);
+
 // source is the program's file name in the current folder: when it is the
 // running program's very file, copies it to cible and starts that copy, and
 // only it, with lignecommande, then ends this process. Returns when any step

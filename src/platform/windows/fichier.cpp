@@ -134,11 +134,11 @@ bool nomtemporaire(const std::wstring& nom, const std::wstring& prefixe) {
                      [](wchar_t c) { return (c >= L'0' && c <= L'9') || (c >= L'a' && c <= L'f'); });
 }
 
-// Removes what saves of chemin that were killed before their rename left
-// beside it: plain files named as creetemporaire names them for it. A save
-// still writing holds its new file open sharing nothing, so that file
-// cannot be opened for removal and stays.
-void nettoiesauvegardes(const char* chemin) {
+}  // namespace
+
+namespace internal {
+
+void nettoietemporaires(const char* chemin) {
   const std::wstring large = versutf16(chemin);
   const std::filesystem::path p(large);
   const std::wstring prefixe = p.filename().wstring() + L".~";
@@ -156,10 +156,6 @@ void nettoiesauvegardes(const char* chemin) {
   } while (FindNextFileW(recherche, &trouve));
   FindClose(recherche);
 }
-
-}  // namespace
-
-namespace internal {
 
 Poignee creetemporaire(const char* chemin, std::string& nom) {
   static DWORD compteur = GetTickCount() ^ (GetCurrentProcessId() << 16);
@@ -181,7 +177,7 @@ Poignee creetemporaire(const char* chemin, std::string& nom) {
 bool sauve(const ListeChaines& liste, const char* chemin) {
   if (chemin == nullptr || *chemin == 0 || estrepertoire(chemin) || lectureseule(chemin))
     return false;
-  nettoiesauvegardes(chemin);
+  internal::nettoietemporaires(chemin);
   std::string octets;
   for (const char* item : liste) {
     octets += item;

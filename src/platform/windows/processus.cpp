@@ -127,6 +127,10 @@ bool memefichier(const char* a, const char* b) {
   return memeindex(ia, ib);
 }
 
+void nettoiecopies(const char* cible) {
+  if (cible != nullptr && *cible != 0) nettoietemporaires(cible);
+}
+
 void effacesicopie(const char* nom) {
   BY_HANDLE_FILE_INFORMATION iprogramme{}, iancien{};
   const Poignee programme =
