@@ -16,7 +16,6 @@
 #include <string>
 #include <system_error>
 
-#include "platform/internal/processus.h"
 #include "platform/posix/descripteur.h"
 
 namespace tavlo {
@@ -274,9 +273,7 @@ internal::Descripteur internal::copievers(int source, const char* destination) {
   return lu;
 }
 
-void internal::nettoiecopies(const char* cible) {
-  if (cible != nullptr && *cible != 0) nettoierestes(cible, SUFFIXECOPIE);
-}
+void internal::nettoiecopievers(const char* destination) { nettoierestes(destination, SUFFIXECOPIE); }
 
 bool sauve(const ListeChaines& liste, const char* chemin) {
   if (chemin == nullptr || *chemin == 0 || estrepertoire(chemin)) return false;
