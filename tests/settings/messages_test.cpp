@@ -200,9 +200,11 @@ TEST_F(Messages, TheStartUpNoticesNameTheProcessOrTheFile) {
       EXPECT_EQ(u, attendu);
       EXPECT_LE(lignesaffichees(u), 12) << u;
       EXPECT_EQ(u.find('\xC3'), std::string::npos) << u;
-      if (!anglais)
-        for (std::size_t k = 1; k < u.size(); ++k)
-          if (std::string_view("?!:;").find(u[k]) != std::string_view::npos) EXPECT_NE(u[k - 1], ' ') << u;
+      for (std::size_t k = 1; !anglais && k < u.size(); ++k) {
+        if (std::string_view("?!:;").find(u[k]) != std::string_view::npos) {
+          EXPECT_NE(u[k - 1], ' ') << u;
+        }
+      }
     }
   }
 }
