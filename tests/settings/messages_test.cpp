@@ -117,8 +117,8 @@ TEST_F(Messages, StoredPiecesMatchTheirForms) {
   EXPECT_TRUE(pieces("5", true).empty());
   // The placeholder once, in the first piece: the congratulation's one
   // piece, the failure notice's three, and the start-up notices'.
-  for (const auto& [section, nombre] : {std::pair{"6", 1u}, std::pair{"echec", 3u}, std::pair{"dejala", 2u},
-                                        std::pair{"verrou", 3u}}) {
+  for (const auto& [section, nombre] :
+       {std::pair{"6", 1u}, std::pair{"echec", 3u}, std::pair{"dejala", 2u}, std::pair{"verrou", 3u}}) {
     for (const bool anglais : {true, false}) {
       SCOPED_TRACE(testing::Message() << section << (anglais ? " en" : " fr"));
       const std::vector<std::string> p = pieces(section, anglais);
@@ -195,7 +195,8 @@ TEST_F(Messages, TheStartUpNoticesNameTheProcessOrTheFile) {
       const std::string u = c.texte(t).texte();
       const std::vector<std::string> p = pieces(c.section, anglais);
       ASSERT_FALSE(p.empty());
-      std::string attendu = p[0].substr(0, p[0].find("zukv")) + c.nomme + p[0].substr(p[0].find("zukv") + 4);
+      const std::size_t z = p[0].find("zukv");
+      std::string attendu = p[0].substr(0, z) + c.nomme + p[0].substr(z + 4);
       for (std::size_t k = 1; k < p.size(); ++k) attendu += "\n\n" + p[k];
       EXPECT_EQ(u, attendu);
       EXPECT_LE(lignesaffichees(u), 12) << u;

@@ -253,7 +253,7 @@ internal::Descripteur internal::copievers(int source, const char* destination) {
   // The permission bits only: a set-user-ID bit does not come along to a
   // copy the player owns.
   ok = ok && recopie(source, ecrit.fd()) && ::fchmod(ecrit.fd(), es.st_mode & 0777) == 0 &&
-            ::fsync(ecrit.fd()) == 0;
+       ::fsync(ecrit.fd()) == 0;
   // A program open for writing anywhere cannot be started.
   ecrit.ferme();
   Descripteur lu;

@@ -47,7 +47,8 @@ std::unique_ptr<FichierVerrou> FichierVerrou::ouvre(const char* chemin, bool& et
   if (!fd.ouvert()) {
     // A symbolic link (O_NOFOLLOW), or a file of another user that this
     // one may not write: neither is ours.
-    etranger = errno == ELOOP || (::lstat(chemin, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid != ::geteuid());
+    etranger = errno == ELOOP ||
+               (::lstat(chemin, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid != ::geteuid());
     return nullptr;
   }
   if (::fstat(fd.fd(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;

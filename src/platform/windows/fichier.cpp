@@ -147,8 +147,9 @@ void nettoietemporaires(const char* chemin) {
   if (recherche == INVALID_HANDLE_VALUE) return;
   do {
     if (!nomtemporaire(trouve.cFileName, prefixe)) continue;
-    const Poignee h(CreateFileW((p.parent_path() / trouve.cFileName).c_str(), DELETE | FILE_READ_ATTRIBUTES, 0,
-                                nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    const std::filesystem::path reste = p.parent_path() / trouve.cFileName;
+    const Poignee h(CreateFileW(reste.c_str(), DELETE | FILE_READ_ATTRIBUTES, 0, nullptr, OPEN_EXISTING,
+                                FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
     if (!h || !fichierordinaire(h.get())) continue;
     FILE_DISPOSITION_INFO efface{};
     efface.DeleteFile = TRUE;
