@@ -33,7 +33,10 @@ void ecritetatjeu(const Grille& g, Chaine& cible) {
 }
 
 bool litetatjeu(Grille& g, const char* texte) {
+  // The text is judged against the givens of the level in force: a grid
+  // built afresh shows none before its level is applied.
   g.assurecases();
+  if (g.valeurspresentes()) g.appliqueniveau();
   Chaine codes(texte);
   majuscules(codes.texte());
   codes.remplace("H", "GG");

@@ -24,6 +24,9 @@ void ecritetatjeu(const Grille& g, Chaine& cible);
 // the matching records in evenements(). Cells past the end of the text keep
 // what they hold; a byte that is no code repeats the code before it, with no
 // record. Givens never change: "G" or marks on a given are passed over.
+// The givens are those of the level in force, shown first when the grid
+// does not show them yet (Grille::appliqueniveau), so that a grid just
+// loaded reads a text as one already on show does.
 // Returns false when the text does not fit the grid (more codes than cells,
 // or a value on a given that differs from it, written or repeated); the grid
 // is then back to its givens with no marks and nothing stays queued.

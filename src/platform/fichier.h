@@ -87,7 +87,8 @@ bool effaceapres(const char* chemin, std::int16_t delai);
 bool charge(ListeChaines& liste, const char* chemin);
 // One line per item, each ended by CR LF, written whole or not at all: the
 // lines go to a new file beside the destination (its name + ".sauve~" + six
-// characters), which is flushed to the disk and then renamed over it. True
+// characters on POSIX systems, + ".~" + eight hexadecimal digits on
+// Windows), which is flushed to the disk and then renamed over it. True
 // when the destination holds the list; after any failure (no room, no right
 // to write, a folder in the way) it is as it was and the new file is gone. A
 // replaced file keeps its permission bits. The new files that saves of the

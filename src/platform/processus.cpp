@@ -26,12 +26,14 @@ void nomfichier(const char* chemin, Chaine& cible) {
 // "killexe=" + a name: the copy that started this one asks to have its old
 // file removed. That file is an earlier copy of this very program, so only
 // that is removed: a bare name (nothing outside the current folder), not the
-// program that runs, never a text file such as the settings; the system's
-// side checks the file itself. Whatever else the name is given, nothing goes.
+// program that runs, never a text file such as the settings, each judged by
+// the name the system opens; the system's side checks the file itself.
+// Whatever else the name is given, nothing goes.
 void effaceancien(const Chaine& propre) {
   Chaine nom(services().arguments);
   if (!oteprefixe(nom.texte(), "killexe=")) return;
   otespacesfin(nom.texte());
+  internal::resousnom(nom.texte());
   if (nom.estvide() || std::strpbrk(nom.texte(), internal::separateursnom) != nullptr ||
       egalemaj(nom.texte(), propre.texte()))
     return;
@@ -59,6 +61,7 @@ bool assurenom(const char* requis, bool permission) {
 
   effaceancien(propre);
   if (cible.estvide()) return false;
+  internal::nettoiecopies(cible.texte());
   if (egalemaj(propre.texte(), cible.texte())) return true;
   // Another name of this very file (a link to it) already is the program
   // under its required name: nothing to copy, nothing to start.

@@ -27,8 +27,9 @@ Verrou::~Verrou() { libere(); }
 bool Verrou::prends(const char* chemin) {
   libere();
   detenteur_ = 0;
+  etranger_ = false;
   if (chemin == nullptr || *chemin == '\0') return true;
-  std::unique_ptr<internal::FichierVerrou> f = internal::FichierVerrou::ouvre(chemin);
+  std::unique_ptr<internal::FichierVerrou> f = internal::FichierVerrou::ouvre(chemin, etranger_);
   if (!f) return true;
   switch (f->prends()) {
     case internal::FichierVerrou::Prise::impossible: return true;

@@ -31,9 +31,14 @@ public:
   // it. True when the lock is ours, and also when there is nothing to lock
   // with (a folder where no file can be made, a name that is not a plain
   // file): the game then runs unguarded rather than not at all. A link
-  // under that name is not followed, nor a pipe waited on.
+  // under that name is not followed, nor a pipe waited on. A file under
+  // that name that is not the game's own (a link, a file with another name
+  // too, another user's file) is neither written nor locked, even while
+  // someone holds it: the game runs unguarded, and etranger() says so.
   bool prends(const char* chemin);
   bool tenu() const { return fichier_ != nullptr; }
+  // Whether the last prends left alone a file that is not the game's own.
+  bool etranger() const { return etranger_; }
   // The process id the holder wrote, 0 when it wrote none (yet).
   std::int64_t detenteur() const { return detenteur_; }
   void libere();
@@ -41,6 +46,7 @@ public:
 private:
   std::unique_ptr<internal::FichierVerrou> fichier_;  // open while the lock is ours
   std::int64_t detenteur_ = 0;
+  bool etranger_ = false;
 };
 
 }  // namespace tavlo

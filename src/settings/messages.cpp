@@ -203,6 +203,32 @@ Chaine& texteechec(Chaine& cible, const char* dossier, bool precedent) {
   return cible;
 }
 
+namespace {
+
+// The pieces of a notice: the first with valeur in its placeholder, each
+// next one a paragraph of its own.
+Chaine& avis(const char* section, const char* valeur, Chaine& cible) {
+  ListeChaines p;
+  internal::pieces(section, anglais(), p);
+  cible.vide();
+  for (const char* morceau : p) {
+    if (cible.nonvide()) cible.ajoute2(SAUT, SAUT);
+    cible.ajoute(morceau);
+  }
+  cible.remplace1(PLACE, valeur);
+  return cible;
+}
+
+}  // namespace
+
+Chaine& textedejalance(Chaine& cible, std::int64_t numero) {
+  return avis("dejala", numero > 0 ? std::to_string(numero).c_str() : "(?)", cible);
+}
+
+Chaine& texteverrouetranger(Chaine& cible, const char* nom) {
+  return avis("verrou", nom != nullptr ? nom : "", cible);
+}
+
 void signaleechec() {
   // The folder as the player knows it: the full path, whatever the current
   // directory; texts inside are Windows-1252, paths come as UTF-8.

@@ -62,5 +62,13 @@ std::string cheminabrege(const std::filesystem::path& chemin, const std::filesys
 // The folder of reglages().nomfichier, the one in use, abbreviated so with
 // this process's HOME and APPDATA; Windows-1252.
 Chaine& textedossier(Chaine& cible);
+// Our notice for a start in a folder where the game already runs, as
+// process numero ("(?)" for 0: not known), whose window could not be
+// brought to the front: where that game may be, and what to do.
+Chaine& textedejalance(Chaine& cible, std::int64_t numero);
+// Our notice for a lock file, nom, that is not the game's own (another name
+// of another file, or another user's): left as it is, so that nothing makes
+// sure this game is the only one in the folder; and what to do.
+Chaine& texteverrouetranger(Chaine& cible, const char* nom);
 
 }  // namespace tavlo

@@ -9,6 +9,7 @@
 #include "rendering/affichage.h"
 #include "settings/crochets.h"
 #include "settings/chargement.h"
+#include "settings/messages.h"
 #include "settings/reglages.h"
 #include "shell/bulle.h"
 #include "shell/cadrage.h"
@@ -42,18 +43,35 @@ TempsChronos temps;
 // Held while the game runs in its folder.
 Verrou verrou;
 
+// Boxes shown before the settings are read speak the desktop's language.
+void enlanguedubureau(Reglages& r) {
+  r.anglais = !francaisdubureau();
+  systeme().langueboites(r.anglais);
+}
+
 // One game per data folder: two would each keep their own copy of the
 // settings, and the last save would drop what the other saved. A second
 // start brings the running game to the front instead (waiting a little for
-// a game that is itself starting) and leaves the settings file alone.
-bool seuldansledossier(const Reglages& r) {
-  Chaine nom;
+// a game that is itself starting) and leaves the settings file alone; when
+// that game shows no window here (on another display, say), the player is
+// told where it runs rather than left with nothing. A lock file that is not
+// the game's own is left alone, and the player told.
+bool seuldansledossier(Reglages& r) {
+  Chaine nom, t;
   nom.affecte2(r.titre.texte(), ".lock");
   for (int essai = 0; essai < 30; ++essai) {
-    if (verrou.prends(nom.texte())) return true;
+    if (verrou.prends(nom.texte())) {
+      if (verrou.etranger()) {
+        enlanguedubureau(r);
+        message(texteverrouetranger(t, nom.texte()).texte(), ICONE_EXCLAMATION);
+      }
+      return true;
+    }
     if (systeme().premierplan(verrou.detenteur())) return false;
     systeme().dors(100);
   }
+  enlanguedubureau(r);
+  message(textedejalance(t, verrou.detenteur()).texte(), ICONE_INFORMATION);
   return false;
 }
 

@@ -18,8 +18,10 @@ int lancejeu(int argc, char** argv);
 // The start alone, up to the message loop. renomme: make sure the program
 // file carries its required name (tests leave it off). False when the game
 // cannot start (its windows cannot be made), or when the game already runs
-// in the current directory (its window is brought to the front, the
-// settings file is not read); the code to end with is then 0.
+// in the current directory (its window is brought to the front, or a box
+// says which process it is when it cannot be; the settings file is not
+// read); the code to end with is then 0. A lock file that is not the
+// game's own is told in a box, and the game runs.
 bool demarre(int argc, char** argv, bool renomme);
 
 // Every program-wide object of the game back to its first state, as at the

@@ -4,8 +4,12 @@
 // started with "assure" or "killexe=", it first takes the game's required
 // name (assurenom), and says in a third line whether it runs under it;
 // started with "verrou", it takes the game's lock on "jeu.lock", says in a
-// third line whether it holds it, and then waits to be killed.
+// third line whether it holds it, and then waits to be killed; started
+// with "sauvetue", it saves the line "neuf" into "liste.txt" and ends with
+// code 3 just before the rename, as a save killed there would, reporting
+// nothing.
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "platform/fichier.h"
@@ -19,6 +23,13 @@ int main() {
   using namespace std::chrono_literals;
   initsysteme("aide");
   const char* arguments = services().arguments.texte();
+  if (commence(arguments, "sauvetue")) {
+    avantremplacement = [](const char*) -> bool { std::_Exit(3); };
+    ListeChaines neuf;
+    neuf.ajoutefin("neuf");
+    sauve(neuf, "liste.txt");
+    return 1;
+  }
   if (commence(arguments, "dors")) std::this_thread::sleep_for(500ms);
   ListeChaines l;
   l.ajoutefin(services().cheminprogramme.texte());

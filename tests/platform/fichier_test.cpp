@@ -374,5 +374,26 @@ TEST_F(Replacement, AFailedReplacementLeavesTheOldFile) {
   EXPECT_EQ(noms(), std::vector<std::string>{"liste.txt"});
 }
 
+TEST_F(Replacement, AStopBetweenWritingAndRenamingLeavesTheOldFile) {
+  fichier("liste.txt", "ancien\r\n");
+  ListeChaines liste;
+  liste.ajoutefin("neuf");
+  // The helper saves "neuf" there, in its current folder, this one, and
+  // ends just before the rename.
+  tavlotest::Enfant aide(tavlotest::aide(), "sauvetue");
+  ASSERT_TRUE(aide.demarre());
+  EXPECT_EQ(aide.attends(), 3);
+  EXPECT_EQ(lis("liste.txt"), "ancien\r\n");
+  // What the crash leaves beside it is the complete new file, which the
+  // next save does not trip over.
+  const std::vector<std::string> restes = noms();
+  ASSERT_EQ(restes.size(), 2u);
+  EXPECT_EQ(lis(restes[1]), "neuf\r\n");
+  EXPECT_TRUE(sauve(liste, chemin("liste.txt").c_str()));
+  EXPECT_EQ(lis("liste.txt"), "neuf\r\n");
+  // and removes.
+  EXPECT_EQ(noms(), std::vector<std::string>{"liste.txt"});
+}
+
 }  // namespace
 }  // namespace tavlo

@@ -72,5 +72,26 @@ TEST_F(Locking, GarbageInTheHoldersFileNamesNoOne) {
   EXPECT_EQ(b.detenteur(), 0);
 }
 
+// A lock file that is another name of the player's own file is not the
+// game's: neither written, nor truncated, nor locked; the game runs
+// unguarded and is told so. Once the link is gone, the game makes its own.
+TEST_F(Locking, AFileWithAnotherNameIsNeitherWrittenNorLocked) {
+  const std::string notes = fichier("notes.txt", "mes notes\n");
+  fs::create_hard_link(notes, chemin("jeu.lock"));
+  Verrou a, b;
+  EXPECT_TRUE(a.prends("jeu.lock"));
+  EXPECT_FALSE(a.tenu());
+  EXPECT_TRUE(a.etranger());
+  EXPECT_EQ(lis(notes), "mes notes\n");
+  EXPECT_TRUE(b.prends("jeu.lock"));
+  EXPECT_TRUE(b.etranger());
+  EXPECT_EQ(lis(notes), "mes notes\n");
+  ASSERT_TRUE(fs::remove(chemin("jeu.lock")));
+  EXPECT_TRUE(a.prends("jeu.lock"));
+  EXPECT_TRUE(a.tenu());
+  EXPECT_FALSE(a.etranger());
+  EXPECT_EQ(lis(notes), "mes notes\n");
+}
+
 }  // namespace
 }  // namespace tavlo

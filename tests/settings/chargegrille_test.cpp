@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/code.h"
 #include "core/etatjeu.h"
 #include "outils.h"
 #include "settings/chargement.h"
@@ -124,9 +125,11 @@ TEST_F(Chargegrille, NoGridNumberOrIdentifierOutsideTheCatalogueIsLoaded) {
 }
 
 TEST_F(Chargegrille, StartingWithGri4LoadsEntry4WithItsSavedState) {
-  // A state of grid 4 with one value placed.
+  // A state of grid 4 with one value placed, written as a save writes it:
+  // from the grid as it shows, its givens included.
   Grille avant;
   metgrille(identifiant(4).c_str(), avant);
+  avant.construit();
   const std::int16_t i = joue(avant, 1);
   Chaine etat;
   ecritetatjeu(avant, etat);
@@ -179,6 +182,53 @@ TEST_F(Chargegrille, ASavedStateLongerThanTheGridLeavesTheGivens) {
   ASSERT_TRUE(chargegrille(1, "", false, g));
   EXPECT_GT(g.nbcases(), 0);
   EXPECT_TRUE(seulementfixes(g));
+}
+
+// A state that puts another value on a given belongs to another grid or
+// level: read from the file at start-up, in the order the game loads, it is
+// refused whole, even on a grid built afresh whose givens the load has not
+// shown yet.
+TEST_F(Chargegrille, ASavedStateThatContradictsAGivenIsRefusedWhole) {
+  const std::string code = encodecode({Taille::petite, Famille::anneau, 99});
+  const struct {
+    std::int16_t n;
+    std::string lignes;
+  } cas[] = {{1, ""}, {2, ""}, {5, ""}, {grillegeneree(), "gcode=" + code + "\r\ngniv=3\r\n"}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.n);
+    // The givens as a first load shows them, and a state that fills a free
+    // cell and puts another value on the first given.
+    reglages().remetdefauts();
+    ecrisreglages("ver=3.6\r\ngri=" + std::to_string(c.n) + "\r\n" + c.lignes);
+    Grille avant;
+    litreglages(avant);
+    ASSERT_EQ(reglages().grillecour, c.n);
+    ASSERT_TRUE(chargegrille(c.n, "", false, avant));
+    avant.construit();
+    std::int16_t donnee = 0;
+    for (std::int16_t i = 1; i <= avant.nbcases() && donnee == 0; ++i)
+      if (avant.estfixe(i)) donnee = i;
+    ASSERT_GT(donnee, 0);
+    const std::int16_t v = avant.valeur(donnee);
+    const std::int16_t i = joue(avant, v == 1 ? 2 : 1);
+    avant.fixevaleur(donnee, static_cast<std::int16_t>(v % 6 + 1));
+    Chaine etat;
+    ecritetatjeu(avant, etat);
+
+    // The next start: the same file with that state, a grid built afresh.
+    chargement().dernier.vide();
+    ecrisreglages("ver=3.6\r\ngri=" + std::to_string(c.n) + "\r\n" + c.lignes + "gv" +
+                  std::to_string(c.n) + ":A=" + etat.texte() + "\r\n");
+    Grille g;
+    litreglages(g);
+    ASSERT_STREQ(reglages().partie(c.n), etat.texte());
+    ASSERT_TRUE(chargegrille(reglages().grillecour, "", false, g));
+    g.construit();
+    EXPECT_TRUE(seulementfixes(g));
+    EXPECT_TRUE(g.estvide(i));
+    EXPECT_TRUE(g.estfixe(donnee));
+    EXPECT_EQ(g.valeur(donnee), v);
+  }
 }
 
 TEST_F(Chargegrille, AppliquetcaGivesTheGridAndTheDrawingTheSize) {

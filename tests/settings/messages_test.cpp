@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -116,8 +117,9 @@ TEST_F(Messages, StoredPiecesMatchTheirForms) {
   EXPECT_TRUE(pieces("4", true).empty());
   EXPECT_TRUE(pieces("5", true).empty());
   // The placeholder once, in the first piece: the congratulation's one
-  // piece, and the failure notice's three.
-  for (const auto& [section, nombre] : {std::pair{"6", 1u}, std::pair{"echec", 3u}}) {
+  // piece, the failure notice's three, and the start-up notices'.
+  for (const auto& [section, nombre] :
+       {std::pair{"6", 1u}, std::pair{"echec", 3u}, std::pair{"dejala", 2u}, std::pair{"verrou", 3u}}) {
     for (const bool anglais : {true, false}) {
       SCOPED_TRACE(testing::Message() << section << (anglais ? " en" : " fr"));
       const std::vector<std::string> p = pieces(section, anglais);
@@ -170,6 +172,42 @@ TEST_F(Messages, FrenchSignsKeepTheirWordOnTheirLine) {
     for (std::size_t k = 1; k < t.size(); ++k) {
       if (std::string_view("?!:;").find(t[k]) != std::string_view::npos) {
         EXPECT_NE(t[k - 1], ' ') << n << ": " << t.substr(k > 30 ? k - 30 : 0, 40);
+      }
+    }
+  }
+}
+
+// The start-up notices name the process or the file, in paragraphs, short
+// enough to read, in Windows-1252, with French signs kept on their line.
+TEST_F(Messages, TheStartUpNoticesNameTheProcessOrTheFile) {
+  const struct {
+    const char* section;
+    std::function<Chaine&(Chaine&)> texte;
+    std::string nomme;
+  } cas[] = {
+      {"dejala", [](Chaine& t) -> Chaine& { return textedejalance(t, 4194303); }, "4194303"},
+      {"dejala", [](Chaine& t) -> Chaine& { return textedejalance(t, 0); }, "(?)"},
+      {"verrou", [](Chaine& t) -> Chaine& { return texteverrouetranger(t, "TAVLO-demo117.lock"); },
+       "TAVLO-demo117.lock"},
+  };
+  for (const bool anglais : {true, false}) {
+    reglages().anglais = anglais;
+    for (const auto& c : cas) {
+      SCOPED_TRACE(testing::Message() << c.section << " " << c.nomme << (anglais ? " en" : " fr"));
+      Chaine t;
+      const std::string u = c.texte(t).texte();
+      const std::vector<std::string> p = pieces(c.section, anglais);
+      ASSERT_FALSE(p.empty());
+      const std::size_t z = p[0].find("zukv");
+      std::string attendu = p[0].substr(0, z) + c.nomme + p[0].substr(z + 4);
+      for (std::size_t k = 1; k < p.size(); ++k) attendu += "\n\n" + p[k];
+      EXPECT_EQ(u, attendu);
+      EXPECT_LE(lignesaffichees(u), 12) << u;
+      EXPECT_EQ(u.find('\xC3'), std::string::npos) << u;
+      for (std::size_t k = 1; !anglais && k < u.size(); ++k) {
+        if (std::string_view("?!:;").find(u[k]) != std::string_view::npos) {
+          EXPECT_NE(u[k - 1], ' ') << u;
+        }
       }
     }
   }

@@ -10,8 +10,9 @@
 #include <string>
 
 #include "partie.h"
-#include "shell/cadrage.h"
 #include "platform/verrou.h"
+#include "settings/messages.h"
+#include "shell/cadrage.h"
 
 namespace shelltest {
 namespace {
@@ -107,6 +108,69 @@ TEST_F(Partie, ASecondGameInTheSameFolderBringsTheFirstForwardAndReadsNothing) {
   EXPECT_EQ(reglages().grillecour, 3);
   Verrou second;
   EXPECT_FALSE(second.prends("TAVLO-demo117.lock"));
+}
+
+// A first game whose window cannot be brought forward (on another display)
+// is named in a box, in the desktop's language, rather than the second
+// start ending in silence.
+TEST_F(Partie, ASecondGameThatCannotBringTheFirstForwardSaysWhichProcessRunsThere) {
+  Verrou premier;
+  ASSERT_TRUE(premier.prends("TAVLO-demo117.lock"));
+  s.fixepremierplan(false);
+  for (const bool anglais : {false, true}) {
+    SCOPED_TRACE(anglais);
+    tavlotest::Langue bureau(nullptr, nullptr, anglais ? "en_GB.UTF-8" : "fr_FR.UTF-8");
+    remetjeu();
+    const std::size_t avant = s.boites().size();
+    EXPECT_FALSE(tavlo::demarre(0, nullptr, false));
+    ASSERT_EQ(s.boites().size(), avant + 1);
+    const SystemeEssai::Boite& b = s.boites().back();
+    Chaine attendu;
+    reglages().anglais = anglais;
+    EXPECT_EQ(b.texte, textedejalance(attendu, ::getpid()).texte());
+    EXPECT_NE(b.texte.find(std::to_string(::getpid())), std::string::npos) << b.texte;
+    EXPECT_EQ(b.style, BOITE_OK | ICONE_INFORMATION | BOITE_SYSTEME);
+    EXPECT_EQ(b.anglais, anglais);
+    EXPECT_EQ(s.principale(), 0);
+  }
+}
+
+// A lock file that is another name of the player's own notes is neither
+// written nor truncated: the game starts, unguarded, and says so.
+TEST_F(Partie, ALockFileWithAnotherNameIsLeftAloneAndToldOf) {
+  fichier("notes.txt", "mes notes\n");
+  std::filesystem::create_hard_link("notes.txt", "TAVLO-demo117.lock");
+  demarre();
+  EXPECT_EQ(lis("notes.txt"), "mes notes\n");
+  ASSERT_FALSE(s.boites().empty());
+  Chaine attendu;
+  EXPECT_EQ(s.boites().front().texte, texteverrouetranger(attendu, "TAVLO-demo117.lock").texte());
+  EXPECT_EQ(s.boites().front().style, BOITE_OK | ICONE_EXCLAMATION | BOITE_SYSTEME);
+  EXPECT_EQ(reglages().grillecour, 1);
+}
+
+// A saved state that puts a 5 on the given 3 of cell 5 of grid 1 is another
+// grid's: the game starts at the givens, with none of its values, whether
+// the file is of today's format or of the old one (where "gri" holds no
+// state), and a save writes the givens only.
+TEST_F(Partie, ASavedStateThatContradictsAGivenStartsAtTheGivens) {
+  for (const std::string ver : {"ver=3.6\r\n", ""}) {
+    SCOPED_TRACE(ver);
+    remetjeu();
+    std::filesystem::remove("TAVLO-demo117.TXT");
+    demarre(ver + "gri=1\r\ngv1:A=DGFGEB\r\n");
+    const Grille& g = jeu().grille;
+    ASSERT_EQ(reglages().grillecour, 1);
+    ASSERT_TRUE(g.estfixe(5));
+    EXPECT_EQ(g.valeur(5), 3);
+    for (std::int16_t i = 1; i <= g.nbcases(); ++i)
+      EXPECT_TRUE(g.estfixe(i) || g.estvide(i)) << "cell " << i;
+    s.repond(REPONSE_OUI);
+    bouton(29);
+    std::ifstream lu("TAVLO-demo117.TXT", std::ios::binary);
+    const std::string texte{std::istreambuf_iterator<char>(lu), std::istreambuf_iterator<char>()};
+    EXPECT_NE(texte.find("gv1:A=HFGCK"), std::string::npos) << texte;
+  }
 }
 
 }  // namespace

@@ -13,6 +13,11 @@ namespace tavlo::internal {
 // folder: a folder's separator, and on Windows a drive's or a stream's colon.
 extern const char* const separateursnom;
 
+// Cuts nom, a bare name, to the name the system opens for it: on Windows
+// without the dots and spaces that end it ("x.TXT. ." opens x.TXT); as it
+// is elsewhere.
+void resousnom(char* nom);
+
 // The old copy is usually a process that is still ending: it gets this long
 // to let go of its file before it is removed.
 constexpr std::uint32_t DELAIEFFACEMENT = 300;
@@ -25,6 +30,12 @@ bool memefichier(const char* a, const char* b);
 // exactly the running program's bytes; it waits DELAIEFFACEMENT first, and
 // removes only the file it judged.
 void effacesicopie(const char* nom);
+
+// Removes what starts killed while copying the program to cible
+// (copieetrelance) left beside it: plain files of this user (where files
+// have owners) named as that copy names its new file, never through a
+// link, and never one that a start still copying holds.
+void nettoiecopies(const char* cible);
 
 // source is the program's file name in the current folder: when it is the
 // running program's very file, copies it to cible and starts that copy, and

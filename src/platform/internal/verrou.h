@@ -16,8 +16,11 @@ public:
 
   // The file at chemin, made when absent, open for reading and writing;
   // null when it cannot be opened or is not a plain file. A link under the
-  // name is not followed, nor a pipe waited on.
-  static std::unique_ptr<FichierVerrou> ouvre(const char* chemin);
+  // name is not followed, nor a pipe waited on. Null too when the file is
+  // not the game's own to write in: another name of a file (a symbolic
+  // link, or a file with more than one name) or, where files have owners,
+  // another user's; etranger then says so (false otherwise).
+  static std::unique_ptr<FichierVerrou> ouvre(const char* chemin, bool& etranger);
   virtual ~FichierVerrou() = default;  // closing lets the lock go
 
   // The lock, without waiting: ours, held by another process, or not to be had.

@@ -49,4 +49,10 @@ inline bool memeinode(const struct stat& a, const struct stat& b) {
 // and then destination is as it was and nothing is left beside it.
 Descripteur copievers(int source, const char* destination);
 
+// Removes the new files that copies to destination killed before their
+// rename left beside it: regular files of this user named as copievers
+// names them, never through a link, and never one that a copy still
+// running holds.
+void nettoiecopievers(const char* destination);
+
 }  // namespace tavlo::internal

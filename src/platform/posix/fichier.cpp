@@ -117,9 +117,10 @@ std::function<bool(const char*)> avantremplacement;
 
 namespace {
 
-// What the new file of a save adds to the destination's name, before the six
-// characters mkstemp picks. Distinct enough that no file of the player's
-// shares the shape, since the leftovers of this shape are removed.
+// What the new file of a save, and the copy a start makes of the program,
+// add to the destination's name, before the six characters mkstemp picks.
+// Distinct enough that no file of the player's shares the shape, since the
+// leftovers of this shape are removed.
 constexpr const char* SUFFIXESAUVE = ".sauve~";
 constexpr const char* SUFFIXECOPIE = ".copie~";
 
@@ -155,11 +156,12 @@ bool nomtemporaire(const char* nom, const std::string& prefixe) {
   return true;
 }
 
-// Removes what saves of chemin that were killed before their rename left
-// beside it: regular files of this user, named as sauve names them, whose
-// lock no running save holds (a killed process holds none).
-void nettoiesauvegardes(const char* chemin) {
-  const std::string prefixe = std::filesystem::path(chemin).filename().string() + SUFFIXESAUVE;
+// Removes what writers of chemin (saves, copies) that were killed before
+// their rename left beside it: regular files of this user, named after
+// chemin with suffixe as mkstemp completes it, whose lock no running writer
+// holds (a killed process holds none). Links are not followed.
+void nettoierestes(const char* chemin, const char* suffixe) {
+  const std::string prefixe = std::filesystem::path(chemin).filename().string() + suffixe;
   Descripteur d(::open(dossierde(chemin).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!d.ouvert()) return;
   DIR* dossier = ::fdopendir(d.fd());
@@ -241,10 +243,17 @@ internal::Descripteur internal::copievers(int source, const char* destination) {
   Descripteur ecrit(::mkostemp(modele.data(), O_CLOEXEC));
   struct stat fait;
   if (!ecrit.ouvert() || ::fstat(ecrit.fd(), &fait) != 0) return {};
+  // Locked for as long as it has its temporary name, so that another start
+  // does not take it for what a killed one left; on a descriptor that does
+  // not write, since a program open for writing anywhere cannot be started.
+  const Descripteur garde(::open(modele.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+  struct stat eg;
+  bool ok = garde.ouvert() && ::fstat(garde.fd(), &eg) == 0 && memeinode(eg, fait) &&
+            ::flock(garde.fd(), LOCK_EX | LOCK_NB) == 0;
   // The permission bits only: a set-user-ID bit does not come along to a
   // copy the player owns.
-  bool ok = recopie(source, ecrit.fd()) && ::fchmod(ecrit.fd(), es.st_mode & 0777) == 0 &&
-            ::fsync(ecrit.fd()) == 0;
+  ok = ok && recopie(source, ecrit.fd()) && ::fchmod(ecrit.fd(), es.st_mode & 0777) == 0 &&
+       ::fsync(ecrit.fd()) == 0;
   // A program open for writing anywhere cannot be started.
   ecrit.ferme();
   Descripteur lu;
@@ -264,9 +273,11 @@ internal::Descripteur internal::copievers(int source, const char* destination) {
   return lu;
 }
 
+void internal::nettoiecopievers(const char* destination) { nettoierestes(destination, SUFFIXECOPIE); }
+
 bool sauve(const ListeChaines& liste, const char* chemin) {
   if (chemin == nullptr || *chemin == 0 || estrepertoire(chemin)) return false;
-  nettoiesauvegardes(chemin);
+  nettoierestes(chemin, SUFFIXESAUVE);
   std::string modele = std::string(chemin) + SUFFIXESAUVE + "XXXXXX";
   Fichier f;
   if (!ecristemporaire(liste, modele, droitsdesauvegarde(chemin), f)) {

@@ -115,6 +115,12 @@ namespace internal {
 
 const char* const separateursnom = "/";
 
+void resousnom(char*) {}
+
+void nettoiecopies(const char* cible) {
+  if (cible != nullptr && *cible != 0) nettoiecopievers(cible);
+}
+
 // The same inode on the same device.
 bool memefichier(const char* a, const char* b) {
   struct stat ea, eb;

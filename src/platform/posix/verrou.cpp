@@ -40,10 +40,24 @@ private:
 
 }  // namespace
 
-std::unique_ptr<FichierVerrou> FichierVerrou::ouvre(const char* chemin) {
+std::unique_ptr<FichierVerrou> FichierVerrou::ouvre(const char* chemin, bool& etranger) {
+  etranger = false;
   Descripteur fd(::open(chemin, O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0600));
   struct stat st {};
-  if (!fd.ouvert() || ::fstat(fd.fd(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
+  if (!fd.ouvert()) {
+    // A symbolic link (O_NOFOLLOW), or a file of another user that this
+    // one may not write: neither is ours.
+    etranger = errno == ELOOP ||
+               (::lstat(chemin, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid != ::geteuid());
+    return nullptr;
+  }
+  if (::fstat(fd.fd(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
+  // Writing our process id into a file with another name, or another
+  // user's, would write into a file that is not ours.
+  if (st.st_nlink != 1 || st.st_uid != ::geteuid()) {
+    etranger = true;
+    return nullptr;
+  }
   return std::make_unique<FichierFlock>(std::move(fd));
 }
 

@@ -5,7 +5,9 @@
 #include <fcntl.h>
 #include <io.h>
 
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "platform/fichier.h"
@@ -124,9 +126,37 @@ bool lectureseule(const char* chemin) {
   return attributs != INVALID_FILE_ATTRIBUTES && (attributs & FILE_ATTRIBUTE_READONLY) != 0;
 }
 
+// A name creetemporaire makes beside a file: prefixe (the file's name and
+// ".~") and eight hexadecimal digits, as it writes them.
+bool nomtemporaire(const std::wstring& nom, const std::wstring& prefixe) {
+  if (nom.size() != prefixe.size() + 8 || nom.compare(0, prefixe.size(), prefixe) != 0) return false;
+  return std::all_of(nom.begin() + static_cast<std::ptrdiff_t>(prefixe.size()), nom.end(),
+                     [](wchar_t c) { return (c >= L'0' && c <= L'9') || (c >= L'a' && c <= L'f'); });
+}
+
 }  // namespace
 
 namespace internal {
+
+void nettoietemporaires(const char* chemin) {
+  const std::wstring large = versutf16(chemin);
+  const std::filesystem::path p(large);
+  const std::wstring prefixe = p.filename().wstring() + L".~";
+  WIN32_FIND_DATAW trouve;
+  HANDLE recherche = FindFirstFileW((large + L".~*").c_str(), &trouve);
+  if (recherche == INVALID_HANDLE_VALUE) return;
+  do {
+    if (!nomtemporaire(trouve.cFileName, prefixe)) continue;
+    const std::filesystem::path reste = p.parent_path() / trouve.cFileName;
+    const Poignee h(CreateFileW(reste.c_str(), DELETE | FILE_READ_ATTRIBUTES, 0, nullptr, OPEN_EXISTING,
+                                FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    if (!h || !fichierordinaire(h.get())) continue;
+    FILE_DISPOSITION_INFO efface{};
+    efface.DeleteFile = TRUE;
+    SetFileInformationByHandle(h.get(), FileDispositionInfo, &efface, sizeof efface);
+  } while (FindNextFileW(recherche, &trouve));
+  FindClose(recherche);
+}
 
 Poignee creetemporaire(const char* chemin, std::string& nom) {
   static DWORD compteur = GetTickCount() ^ (GetCurrentProcessId() << 16);
@@ -148,6 +178,7 @@ Poignee creetemporaire(const char* chemin, std::string& nom) {
 bool sauve(const ListeChaines& liste, const char* chemin) {
   if (chemin == nullptr || *chemin == 0 || estrepertoire(chemin) || lectureseule(chemin))
     return false;
+  internal::nettoietemporaires(chemin);
   std::string octets;
   for (const char* item : liste) {
     octets += item;

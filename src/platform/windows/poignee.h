@@ -55,4 +55,9 @@ inline bool fichierordinaire(HANDLE h) {
 // for writing. nom gets its name; an empty nom means nothing was made.
 Poignee creetemporaire(const char* chemin, std::string& nom);
 
+// Removes what writers of chemin killed before their rename left beside it:
+// plain files named as creetemporaire names them for it (never a link).
+// One that is open anywhere, as a writer's still is, stays.
+void nettoietemporaires(const char* chemin);
+
 }  // namespace tavlo::internal

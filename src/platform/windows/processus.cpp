@@ -109,6 +109,12 @@ namespace internal {
 // a stream's "x.exe:flux" a stream of x.exe.
 const char* const separateursnom = "/\\:";
 
+void resousnom(char* nom) {
+  std::size_t n = std::strlen(nom);
+  while (n > 0 && (nom[n - 1] == '.' || nom[n - 1] == ' ')) --n;
+  nom[n] = 0;
+}
+
 // The same file index on the same volume.
 bool memefichier(const char* a, const char* b) {
   if (a == nullptr || b == nullptr || *a == 0 || *b == 0) return false;
@@ -119,6 +125,10 @@ bool memefichier(const char* a, const char* b) {
       !GetFileInformationByHandle(hb.get(), &ib))
     return false;
   return memeindex(ia, ib);
+}
+
+void nettoiecopies(const char* cible) {
+  if (cible != nullptr && *cible != 0) nettoietemporaires(cible);
 }
 
 void effacesicopie(const char* nom) {

@@ -52,12 +52,24 @@ private:
 
 }  // namespace
 
-std::unique_ptr<FichierVerrou> FichierVerrou::ouvre(const char* chemin) {
+std::unique_ptr<FichierVerrou> FichierVerrou::ouvre(const char* chemin, bool& etranger) {
+  etranger = false;
   // A link planted under the name is opened as itself, and then refused.
   Poignee h(CreateFileW(versutf16(chemin).c_str(), GENERIC_READ | GENERIC_WRITE,
                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
                         FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
-  if (!h || !fichierordinaire(h.get())) return nullptr;
+  if (!h) return nullptr;
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!fichierordinaire(h.get(), info)) {
+    etranger = (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+    return nullptr;
+  }
+  // A file with another name too (a hard link) is another file's: writing
+  // our process id there would write into that file.
+  if (info.nNumberOfLinks != 1) {
+    etranger = true;
+    return nullptr;
+  }
   return std::make_unique<FichierLockFileEx>(std::move(h));
 }
 

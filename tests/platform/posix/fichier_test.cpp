@@ -1,7 +1,8 @@
 // File access where POSIX systems have more than files: FIFOs, devices and
 // symbolic links are never read or written through, permission bits come
 // along with a copy or a save, and a save killed at any moment leaves a
-// whole file and nothing that the next save trips over.
+// whole file and nothing that the next save trips over (what a save killed
+// before its rename leaves is in the shared suite).
 #include "platform/fichier.h"
 
 #include <fcntl.h>
@@ -119,25 +120,6 @@ TEST_F(Replacement, SauveKeepsThePermissionBits) {
   EXPECT_TRUE(sauve(liste, chemin("nouveau.txt").c_str()));
   ::umask(masque);
   EXPECT_EQ(fs::status(chemin("nouveau.txt")).permissions(), fs::perms(0644));
-}
-
-TEST_F(Replacement, AStopBetweenWritingAndRenamingLeavesTheOldFile) {
-  fichier("liste.txt", "ancien\r\n");
-  ListeChaines liste;
-  liste.ajoutefin("neuf");
-  avantremplacement = [](const char*) -> bool { ::_exit(3); };
-  EXPECT_EXIT(sauve(liste, chemin("liste.txt").c_str()), ::testing::ExitedWithCode(3), "");
-  EXPECT_EQ(lis("liste.txt"), "ancien\r\n");
-  // What the crash leaves beside it is the complete new file, which the
-  // next save does not trip over.
-  const std::vector<std::string> restes = noms();
-  ASSERT_EQ(restes.size(), 2u);
-  EXPECT_EQ(lis(restes[1]), "neuf\r\n");
-  avantremplacement = nullptr;
-  EXPECT_TRUE(sauve(liste, chemin("liste.txt").c_str()));
-  EXPECT_EQ(lis("liste.txt"), "neuf\r\n");
-  // and removes.
-  EXPECT_EQ(noms(), std::vector<std::string>{"liste.txt"});
 }
 
 TEST_F(Replacement, ASaveRemovesOnlyTheRemainsOfKilledSaves) {

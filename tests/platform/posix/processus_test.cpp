@@ -4,10 +4,13 @@
 // required name. Small shell scripts stand in for the game here; the test's
 // folder is the current directory.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -181,6 +184,43 @@ TEST_F(Processus, WithoutARunnableCopyTheProgramGoesOnUnderItsName) {
   EXPECT_EQ(fs::status(chemin("TAVLO-demo117")).permissions(), fs::perms(0755));
   // Nothing of the attempt is left beside it.
   EXPECT_EQ(noms(), (std::vector<std::string>{"TAVLO-demo117", "prog"}));
+}
+
+// What starts killed while copying the program under its required name
+// left beside it goes at the next start, and only that: plain files of this
+// user, of exactly that name's shape, that no start still copying holds.
+TEST_F(Processus, AStartRemovesOnlyTheCopiesThatKilledStartsLeft) {
+  fichier("TAVLO-demo117", "le programme\n");
+  programme("TAVLO-demo117");
+  fichier("TAVLO-demo117.copie~a1B2c3", std::string(100000, 'p'));
+  std::vector<std::string> gardes = {"TAVLO-demo117",
+                                     "TAVLO-demo117.copie~EnCour",
+                                     "TAVLO-demo117.copie~ab-def",
+                                     "TAVLO-demo117.copie~abcdefg",
+                                     "TAVLO-demo117.backup",
+                                     "autre.copie~a1B2c3",
+                                     "cible"};
+  for (std::size_t k = 1; k < gardes.size(); ++k) fichier(gardes[k], "a moi\n");
+  fs::create_symlink("cible", chemin("TAVLO-demo117.copie~LIEN00"));
+  gardes.push_back("TAVLO-demo117.copie~LIEN00");
+  if (::geteuid() == 0) {
+    fichier("TAVLO-demo117.copie~Autre0", "a un autre\n");
+    ASSERT_EQ(::chown(chemin("TAVLO-demo117.copie~Autre0").c_str(), 65534, 65534), 0);
+    gardes.push_back("TAVLO-demo117.copie~Autre0");
+  }
+  std::sort(gardes.begin(), gardes.end());
+  // One that a start still copying holds.
+  const int tenu = ::open(chemin("TAVLO-demo117.copie~EnCour").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(::flock(tenu, LOCK_EX), 0);
+  EXPECT_TRUE(assurenom("TAVLO-demo117", true));
+  EXPECT_EQ(noms(), gardes);
+  EXPECT_EQ(lis("cible"), "a moi\n");
+  // Once that start is over, the next start takes it.
+  ::close(tenu);
+  EXPECT_TRUE(assurenom("TAVLO-demo117", true));
+  gardes.erase(std::find(gardes.begin(), gardes.end(), "TAVLO-demo117.copie~EnCour"));
+  EXPECT_EQ(noms(), gardes);
+  EXPECT_TRUE(s.journal().empty());
 }
 
 }  // namespace

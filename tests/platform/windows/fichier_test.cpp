@@ -1,6 +1,6 @@
 // File access where Windows has more than files: names in Windows-1252
-// whatever the system's code page, devices that read for ever, and the
-// read-only attribute.
+// whatever the system's code page, devices that read for ever, the
+// read-only attribute, and the new file of a save still being written.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -62,6 +62,31 @@ TEST_F(Fichiers, AReadOnlyFileIsNotReplaced) {
   EXPECT_EQ(lis("r.txt"), "garde\r\n");
   EXPECT_EQ(noms(), std::vector<std::string>{"r.txt"});
   SetFileAttributesW(L"r.txt", FILE_ATTRIBUTE_NORMAL);
+}
+
+// A save removes the new files that saves killed before their rename left
+// beside the same file, and only those: names of another shape or of
+// another file's saves stay, and so does the new file of a save still
+// writing it (open, sharing nothing), until that save is over.
+TEST_F(Fichiers, ASaveRemovesOnlyTheRemainsOfKilledSaves) {
+  ListeChaines liste;
+  liste.ajoutefin("neuf");
+  fichier("liste.txt.~0a1b2c3d", "reste\r\n");
+  const std::vector<std::string> gardes = {
+      "autre.txt.~0a1b2c3d", "liste.txt",            "liste.txt.backup",   "liste.txt.~00c0ffee",
+      "liste.txt.~0a1b2c3",  "liste.txt.~0a1b2c3d4", "liste.txt.~0a1b2c3g"};
+  for (const std::string& nom : gardes) fichier(nom, "a moi\r\n");
+  HANDLE tenu = CreateFileW(L"liste.txt.~00c0ffee", GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(tenu, INVALID_HANDLE_VALUE);
+  EXPECT_TRUE(sauve(liste, "liste.txt"));
+  EXPECT_EQ(noms(), gardes);
+  EXPECT_EQ(lis("liste.txt.~0a1b2c3"), "a moi\r\n");
+  CloseHandle(tenu);
+  EXPECT_TRUE(sauve(liste, "liste.txt"));
+  std::vector<std::string> restants = gardes;
+  restants.erase(restants.begin() + 3);
+  EXPECT_EQ(noms(), restants);
 }
 
 }  // namespace
