@@ -45,7 +45,7 @@ Verrou verrou;
 
 // Boxes shown before the settings are read speak the desktop's language.
 void enlanguedubureau(Reglages& r) {
-  r.anglais = !francaisdubureau();
+  r.anglais = !bureaufrancais();
   systeme().langueboites(r.anglais);
 }
 
