@@ -248,6 +248,11 @@ void suit(Entrees& e, Point t) {
 
 }  // namespace
 
+EnCommande::EnCommande() {
+  ++entrees().encommande;
+  bulle().cache();
+}
+
 void appuigauche(Point client) {
   Entrees& e = entrees();
   e.souris = e.bas = client;

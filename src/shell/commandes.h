@@ -52,7 +52,8 @@ void glissegauche(Point client);
 // that follow a paint) take one too.
 class EnCommande {
 public:
-  EnCommande() { ++entrees().encommande; }
+  // The tooltip goes: a box may open now, and nothing shows over one.
+  EnCommande();
   ~EnCommande() {
     if (entrees().encommande > 0) --entrees().encommande;
   }

@@ -41,6 +41,31 @@ TEST_F(Partie, TooltipsFollowTheLanguageAndStayPutOverOneControl) {
   EXPECT_FALSE(s.fenetre(b)->visible);
 }
 
+TEST_F(Partie, NoTooltipStaysOverABox) {
+  demarre();
+  const Cadre x = s.controles(f, 22).front()->cadre;
+  int boites = 0;
+  // "X" clicked while its tooltip shows, and Ctrl+Q with the pointer over
+  // it: the close question comes without the tooltip, which does not come
+  // back while the pointer moves over the button behind the box.
+  for (int essai = 0; essai < 2; ++essai) {
+    s.bouge(f, x.x + 5, x.y + 5);
+    const Fen b = bulle().popup;
+    ASSERT_NE(b, 0);
+    ASSERT_TRUE(s.fenetre(b)->visible);
+    s.repond(REPONSE_ANNULER, [&] {
+      ++boites;
+      EXPECT_FALSE(s.fenetre(b)->visible);
+      s.bouge(f, x.x + 8, x.y + 6);
+      EXPECT_FALSE(s.fenetre(b)->visible);
+    });
+    if (essai == 0) bouton(22);
+    else s.frappe(f, 'Q', MOD_CTRL);
+    s.pompe();
+  }
+  EXPECT_EQ(boites, 2);
+}
+
 TEST_F(Partie, TooltipsNameTheControlUnderThePointerAndGoWithItOrThePointer) {
   demarre();
   const Fen b = [&] {

@@ -6,7 +6,7 @@
 # answered Yes writes TAVLO-demo117.TXT, a new start shows the same game, a
 # second start beside it only brings that one back, the rest of the grid
 # filled from the solution brings the celebration and its save question, and
-# the close question's Yes ends it with 0. The grid tool
+# the close question's Save ends it with 0. The grid tool
 # of a native build gives the first grid's cells and solution.
 # Usage (from CTest): jeu_windows.sh TAVLO-demo117.exe tavlo-grid
 set -euo pipefail
@@ -30,7 +30,7 @@ demarre() {
   w=$(attend_fenetre '^TAVLO-demo117$') || echec "no game window"
   attend_peinture "$w" || echec "the game's first paint did not come"
 }
-repond() {  # answers the box that is open: y (Yes) or n (No)
+repond() {  # answers the box that is open by a key: y (Yes), n (No), s (Save)...
   # Once the box has the focus (up to 15 s on a loaded machine), then a
   # moment for it to take keys.
   for _ in $(seq 75); do
@@ -160,7 +160,7 @@ repond Return
 repond y
 [ "$(stat -c %Y TAVLO-demo117.TXT)" -gt "$avant" ] || echec "the celebration's save question answered Yes saved nothing"
 xdotool mousemove "${bouton_x[@]}" click 1
-repond y
+repond s  # Save, by its mnemonic
 wait "$jeu" || echec "the second game did not end with 0"
 jeu=""
 echo "played: number $place placed, saved, restored, $(wc -l <<<"$coups") cells filled to the celebration, closed"
