@@ -99,11 +99,11 @@ repond y
 [ -s TAVLO-demo117.TXT ] || echec "S answered Yes wrote no TAVLO-demo117.TXT"
 
 xdotool mousemove "${bouton_x[@]}" click 1
-repond y
+repond s  # Save, by its mnemonic
 statut=0
 wait "$jeu" || statut=$?
 jeu=""
-[ "$statut" -eq 0 ] || echec "the close question's Yes ended with $statut"
+[ "$statut" -eq 0 ] || echec "the close question's Save ended with $statut"
 
 # Started again: the same game, the number where it was placed.
 demarre
