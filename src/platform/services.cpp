@@ -4,6 +4,7 @@
 #include "platform/services.h"
 
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "platform/internal/depart.h"
@@ -35,6 +36,13 @@ Services& services() {
   static Services s;
   return s;
 }
+
+namespace {
+std::optional<bool> bureausimule;
+}  // namespace
+
+bool bureaufrancais() { return bureausimule ? *bureausimule : internal::bureausysteme(); }
+void simulebureau(std::optional<bool> francais) { bureausimule = francais; }
 
 bool localefrancaise(const char* lcall, const char* lcmessages, const char* lang) {
   for (const char* v : {lcall, lcmessages, lang})

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/systeme.h"
 #include "text/chaine.h"
@@ -100,6 +101,9 @@ bool assurenom(const char* requis, bool permission);
 // French. POSIX: the locale variables (localefrancaise); Windows: the
 // user's interface language is French, whatever the country.
 bool bureaufrancais();
+// For tests: the desktop's language as a test sets it (true for French);
+// nullopt gives the system's answer back.
+void simulebureau(std::optional<bool> francais);
 // The rule on POSIX locale variables: French when the first of LC_ALL,
 // LC_MESSAGES and LANG that is set and not empty begins with "fr", English
 // otherwise (none set included). Null counts as not set.

@@ -13,4 +13,7 @@ std::string cheminexecutable();
 // The arguments after the program's own name, joined by single spaces.
 std::string lignedecommande();
 
+// Whether the user's desktop speaks French, as the system tells it.
+bool bureausysteme();
+
 }  // namespace tavlo::internal

@@ -1,5 +1,6 @@
 // The start-up queries on POSIX systems: the program's path and arguments as
-// Linux's /proc reports them.
+// Linux's /proc reports them, the desktop's language from the locale
+// variables.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -12,6 +13,10 @@
 #include "platform/posix/descripteur.h"
 
 namespace tavlo::internal {
+
+bool bureausysteme() {
+  return localefrancaise(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
+}
 
 // The running program's path as the kernel reports it; "" when unknown.
 std::string cheminexecutable() {
@@ -51,8 +56,5 @@ namespace tavlo {
 // What program files end with: nothing on POSIX systems.
 const char* const suffixeexecutable = "";
 
-bool bureaufrancais() {
-  return localefrancaise(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
-}
 
 }  // namespace tavlo

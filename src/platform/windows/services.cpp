@@ -1,6 +1,7 @@
 // The start-up queries on Windows: the program's path from
-// GetModuleFileNameW, its command line from GetCommandLineW. The counterpart
-// of posix/services.cpp.
+// GetModuleFileNameW, its command line from GetCommandLineW, the desktop's
+// language from the user's interface language. The counterpart of
+// posix/services.cpp.
 #include <windows.h>
 
 #include <string>
@@ -11,6 +12,11 @@
 #include "platform/windows/utf16.h"
 
 namespace tavlo::internal {
+
+// The locale variables mean nothing to Windows programs: the language the
+// user reads their desktop in decides (French from France, Canada,
+// Belgium...).
+bool bureausysteme() { return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_FRENCH; }
 
 // The running program's path; "" when unknown, and when some character of it
 // has no Windows-1252 byte: a path with '?' in it would name another file,
@@ -54,9 +60,5 @@ namespace tavlo {
 // What program files end with: ".exe" on Windows.
 const char* const suffixeexecutable = ".exe";
 
-// The locale variables mean nothing to Windows programs: the language the
-// user reads their desktop in decides (French from France, Canada,
-// Belgium...).
-bool bureaufrancais() { return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_FRENCH; }
 
 }  // namespace tavlo
