@@ -276,11 +276,13 @@ void clicgauche(Point client) {
   Entrees& e = entrees();
   e.haut = client;
   e.hautgrille = engrille(client);
-  const bool glissement = std::exchange(e.glissement, false);
+  // A drag the grid already follows ends where it is: a release over a pan
+  // arrow is not a click on it.
+  const bool glissement = std::exchange(e.glissement, false) && e.engage;
 
   const Fleches& f = etataffichage.fleches;
   bool pris = false;
-  for (int k = 0; k < 4; ++k) {
+  for (int k = 0; k < 4 && !glissement; ++k) {
     const Rect& z = f.zones[k];
     if (f.actives[k] && client.x >= z.gauche && client.x <= z.droite && client.y >= z.haut &&
         client.y <= z.bas) {
@@ -301,7 +303,7 @@ void clicgauche(Point client) {
     // The grid may have followed the drag already: measured in client pixels.
     const Point t = trajet(e, client);
     const std::int32_t d = distance(0, 0, t.x, t.y);
-    if ((glissement && e.engage) || d > SEUILGLISSE) {
+    if (glissement || d > SEUILGLISSE) {
       suit(e, t);
     } else if (d <= SEUILJALON) {
       std::int16_t* jalons = j.jalons;

@@ -997,7 +997,6 @@ TEST_F(Jeu, OnADenseScreenTheGameDrawsAtTheScreensPixels) {
   ASSERT_TRUE(deux.attends("premiere-peinture", 30s)) << deux.erreurs();
   principale_ = fenetre(TITRE);
   ASSERT_NE(principale_, 0u);
-  std::this_thread::sleep_for(300ms);
   std::array<int, 4> r2{};
   for (int essai = 0; essai < 50 && r2[2] != 2 * v.cadre.largeur; ++essai, std::this_thread::sleep_for(100ms))
     r2 = surecran(id());

@@ -14,7 +14,6 @@ localedef -i fr_FR -f UTF-8 locales/fr_FR.UTF-8 || echec "localedef could not ma
 # Starts the game with the locale variables given, saves, closes without
 # another question; the file's lng= on standard output.
 langue() {
-  rm -f TAVLO-demo117.TXT.~* 2>/dev/null || true
   env -u LC_ALL -u LC_MESSAGES -u LOCPATH "$@" "$wine64" ./TAVLO-demo117.exe >/dev/null 2>&1 &
   jeu=$!
   w=$(attend_fenetre '^TAVLO-demo117$') || echec "no game window ($*)"
