@@ -17,6 +17,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <sstream>
 
 #include "core/code.h"
@@ -136,11 +137,11 @@ protected:
     } while (tavlotest::Horloge::now() < fin);
     return false;
   }
-  // The settings file once it exists (or empty after a few seconds).
+  // The settings file once it exists (or empty after 30 s). The game writes
+  // it whole under another name and renames it: once there, it is complete.
   std::string reglages() const {
     const std::filesystem::path fichier = partie() / (TITRE + ".TXT");
-    for (int essai = 0; essai < 50 && !std::filesystem::exists(fichier); ++essai) std::this_thread::sleep_for(100ms);
-    std::this_thread::sleep_for(200ms);
+    for (int essai = 0; essai < 300 && !std::filesystem::exists(fichier); ++essai) std::this_thread::sleep_for(100ms);
     std::ifstream f(fichier, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
   }
@@ -160,7 +161,7 @@ protected:
 
   // Whether the pixels near a screen point show colour c, within a few
   // tries while the game repaints.
-  bool montre(Point ecran, std::uint32_t c, std::chrono::milliseconds delai = 5s) const {
+  bool montre(Point ecran, std::uint32_t c, std::chrono::milliseconds delai = 30s) const {
     const auto fin = tavlotest::Horloge::now() + delai;
     do {
       if (pres(Capture(capture()), ecran, c)) return true;
@@ -168,9 +169,19 @@ protected:
     } while (tavlotest::Horloge::now() < fin);
     return false;
   }
-  static bool pres(const Capture& c, Point ecran, std::uint32_t couleur) {
-    for (int y = ecran.y - 8; y <= ecran.y + 8; ++y)
-      for (int x = ecran.x - 8; x <= ecran.x + 8; ++x)
+  // Whether no pixel within rayon of a screen point shows colour c any
+  // more, within the delay.
+  bool absent(Point ecran, std::uint32_t c, std::chrono::milliseconds delai = 30s, int rayon = 8) const {
+    const auto fin = tavlotest::Horloge::now() + delai;
+    do {
+      if (!pres(Capture(capture()), ecran, c, rayon)) return true;
+      std::this_thread::sleep_for(100ms);
+    } while (tavlotest::Horloge::now() < fin);
+    return false;
+  }
+  static bool pres(const Capture& c, Point ecran, std::uint32_t couleur, int rayon = 8) {
+    for (int y = ecran.y - rayon; y <= ecran.y + rayon; ++y)
+      for (int x = ecran.x - rayon; x <= ecran.x + rayon; ++x)
         if (c.px(x, y) == couleur) return true;
     return false;
   }
@@ -203,20 +214,25 @@ protected:
   }
 
   // The tones the game plays while action runs, recorded from the null
-  // sink; waits for at least attendus of them, then a moment for more.
+  // sink; waits for at least attendus of them, then for half a second more
+  // of recording, where more would show.
   std::vector<Ton> ecoute(const std::function<void()>& action, std::size_t attendus) {
     const std::string brut = chemin("son-" + std::to_string(++enregistrements_) + ".raw");
     std::ofstream(brut).close();
     Programme enregistreur = lance({"sh", "-c",
                                     "exec parec -d nullsink.monitor --format=s16le --rate=44100 --channels=1"
                                     " --raw --latency-msec=20 > '" + brut + "'"});
-    std::this_thread::sleep_for(300ms);
+    // Recording once the sink's samples come in.
+    const auto taille = [&] { return std::filesystem::file_size(brut); };
+    for (const auto fin = tavlotest::Horloge::now() + 30s; taille() == 0 && tavlotest::Horloge::now() < fin;)
+      std::this_thread::sleep_for(20ms);
     action();
-    const auto fin = tavlotest::Horloge::now() + 10s;
+    const auto fin = tavlotest::Horloge::now() + 30s;
     while (tavlotest::tons(tavlotest::echantillons(brut), 44100).size() < attendus &&
            tavlotest::Horloge::now() < fin)
       std::this_thread::sleep_for(100ms);
-    std::this_thread::sleep_for(500ms);
+    const std::uintmax_t apres = taille() + 44100;  // 0.5 s of 16-bit samples
+    while (taille() < apres && tavlotest::Horloge::now() < fin + 30s) std::this_thread::sleep_for(20ms);
     enregistreur.arrete();
     return tavlotest::tons(tavlotest::echantillons(brut), 44100);
   }
@@ -272,7 +288,7 @@ protected:
     if (v.formee) e << "shape extents:  " << b.droite - b.gauche << "x" << b.bas - b.haut << "+" << b.gauche << "+" << b.haut;
     else e << "No window shape defined";
     std::vector<std::string> r;
-    for (int essai = 0; essai < 30; ++essai, std::this_thread::sleep_for(100ms)) {
+    for (int essai = 0; essai < 300; ++essai, std::this_thread::sleep_for(100ms)) {
       r.clear();
       const std::string info = x("xwininfo -shape -id " + id()).sortie;
       if (info.find(g.str()) == std::string::npos || info.find(e.str()) == std::string::npos) {
@@ -353,18 +369,48 @@ std::vector<Evenement> evenements(const std::vector<std::string>& lignes) {
 TEST_F(Jeu, TheTitleWindowFirstThenTheGridsShapeThePagesWithoutOneAndBack) {
   // Every window the game maps on the desktop, in order.
   Programme xev = lance({"stdbuf", "-oL", "xev", "-root", "-event", "substructure"});
-  std::this_thread::sleep_for(300ms);
+  {
+    // xev listens once it reports a window of ours mapped and destroyed.
+    Display* d = XOpenDisplay(affichage().c_str());
+    ASSERT_NE(d, nullptr);
+    XSetWindowAttributes a{};
+    a.override_redirect = True;
+    const Window sonde = XCreateWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, CopyFromParent, InputOutput,
+                                       CopyFromParent, CWOverrideRedirect, &a);
+    // Mapped again until xev reports it: it may not listen yet the first time.
+    bool ecoute = false;
+    for (const auto fin = tavlotest::Horloge::now() + 30s; !ecoute && tavlotest::Horloge::now() < fin;) {
+      XMapWindow(d, sonde);
+      XSync(d, False);
+      ecoute = xev.attends("MapNotify", 200ms).has_value();
+      XUnmapWindow(d, sonde);
+      XSync(d, False);
+    }
+    XDestroyWindow(d, sonde);
+    XSync(d, False);
+    XCloseDisplay(d);
+    ASSERT_TRUE(ecoute);
+    ASSERT_TRUE(xev.attends("DestroyNotify", 30s));
+  }
   Programme j = joue();
-  std::this_thread::sleep_for(300ms);
-  const std::vector<Evenement> ev = evenements(xev.recueille(200ms));
   // The title window, an override-redirect popup of 400 x 150 at
   // (60 + 180, 60 + 180), is the first window mapped, before the main
-  // window's frame, and is gone by the first paint.
+  // window's frame, and is gone by the first paint: its events are read
+  // until it is gone.
+  std::vector<std::string> lignes;
+  std::vector<Evenement> ev;
   std::string titre;
-  for (std::size_t k = 0; k < ev.size() && titre.empty(); ++k)
-    if (ev[k].genre == "Configure" && ev[k].details.find("(240,240), width 400, height 150") != std::string::npos &&
-        ev[k].details.find("override YES") != std::string::npos)
-      titre = ev[k].fenetre;
+  const auto attente = tavlotest::Horloge::now() + 30s;
+  for (bool parti = false; !parti && tavlotest::Horloge::now() < attente;) {
+    const std::vector<std::string> plus = xev.recueille(100ms);
+    lignes.insert(lignes.end(), plus.begin(), plus.end());
+    ev = evenements(lignes);
+    for (std::size_t k = 0; k < ev.size() && titre.empty(); ++k)
+      if (ev[k].genre == "Configure" && ev[k].details.find("(240,240), width 400, height 150") != std::string::npos &&
+          ev[k].details.find("override YES") != std::string::npos)
+        titre = ev[k].fenetre;
+    for (const Evenement& e : ev) parti = parti || (e.fenetre == titre && (e.genre == "Unmap" || e.genre == "Destroy"));
+  }
   ASSERT_FALSE(titre.empty());
   const auto carte = std::find_if(ev.begin(), ev.end(), [](const Evenement& e) { return e.genre == "Map"; });
   ASSERT_NE(carte, ev.end());
@@ -479,7 +525,7 @@ TEST_F(Jeu, SavesByKeysRefusesACommandMeanwhileAndRestartsOnTheSameGame) {
   // Yes, the default, by Return: the settings file holds the game.
   ASSERT_TRUE(repond("Return"));
   const std::filesystem::path fichier = partie() / (TITRE + ".TXT");
-  for (int essai = 0; essai < 50 && !std::filesystem::exists(fichier); ++essai) std::this_thread::sleep_for(100ms);
+  for (int essai = 0; essai < 300 && !std::filesystem::exists(fichier); ++essai) std::this_thread::sleep_for(100ms);
   ASSERT_TRUE(std::filesystem::exists(fichier));
   {
     const Plan lu = jeutest::planjeu(partie());
@@ -525,7 +571,7 @@ TEST_F(Jeu, NoPlayBehindABoxABoardClickBeepsTwiceAndPlacesNothing) {
   clic(bouton(FIXES));
   ASSERT_EQ(boites().size(), 1u);
   entend(ecoute([&] { clic(cellule(i)); }, 2), REFUS);
-  EXPECT_FALSE(montre(cellule(i), MAGENTA, 500ms));
+  EXPECT_FALSE(montre(cellule(i), MAGENTA, 0ms));
   EXPECT_EQ(boites().size(), 1u) << "no box stacked on the question";
   ASSERT_TRUE(repond("Escape"));
   EXPECT_FALSE(montre(cellule(i), MAGENTA, 0ms));
@@ -565,7 +611,7 @@ TEST_F(Jeu, CompletingGridOneByClicksBeepsCongratulatesAndAsksToSave) {
   EXPECT_TRUE(montre(derniere, MAGENTA));
   // The question was the save question: Yes saved the solved grid.
   const std::filesystem::path fichier = partie() / (TITRE + ".TXT");
-  for (int essai = 0; essai < 50 && !std::filesystem::exists(fichier); ++essai) std::this_thread::sleep_for(100ms);
+  for (int essai = 0; essai < 300 && !std::filesystem::exists(fichier); ++essai) std::this_thread::sleep_for(100ms);
   const Plan lu = jeutest::planjeu(partie());
   EXPECT_EQ(lu.valeurs, q.solution);
   ferme(j);
@@ -644,11 +690,14 @@ TEST_F(Jeu, SolvesGridOneByKeyboardOnlyWithACursorAndARefusalToSee) {
     EXPECT_GT(compte(c, cellule(refusee), 20, [](std::uint32_t v) { return v == NOIR; }), 20) << png;
   }
   // The mark goes; the cell is still empty.
-  std::this_thread::sleep_for(800ms);
   {
-    x("import -window root '" + png + "'");
+    int rouges = -1;
+    for (const auto fin = tavlotest::Horloge::now() + 30s; rouges != 0 && tavlotest::Horloge::now() < fin;) {
+      x("import -window root '" + png + "'");
+      rouges = compte(Capture(png), cellule(refusee), 12, rouge);
+    }
     const Capture c(png);
-    EXPECT_EQ(compte(c, cellule(refusee), 12, rouge), 0) << png;
+    EXPECT_EQ(rouges, 0) << png;
     EXPECT_EQ(compte(c, cellule(refusee), 12, [](std::uint32_t v) { return v == MAGENTA; }), 0) << png;
   }
 
@@ -729,12 +778,23 @@ TEST_F(Jeu, ThePlayersMovesStayThroughGridLoadsAndTheSaveKeepsThem) {
     if (!touche.empty()) c << " sleep 0.1 keyup " << touche;
     x(c.str());
   };
+  // Until the window's size is no longer taille (a grid or cell size
+  // laid out): the game has placed the window by then.
+  const auto changee = [&](std::array<int, 4> taille) {
+    for (const auto fin = tavlotest::Horloge::now() + 30s; tavlotest::Horloge::now() < fin;
+         std::this_thread::sleep_for(50ms)) {
+      const std::array<int, 4> r = surecran(id());
+      if (r[2] != taille[2] || r[3] != taille[3]) return true;
+    }
+    return false;
+  };
   glisse(strip, 200, 100);
   ASSERT_TRUE(estA(260, 160));
   // Another grid: the window stays where the player put it.
+  std::array<int, 4> avant = surecran(id());
   clic({bouton(GR2).x + 200, bouton(GR2).y + 100});
   ASSERT_TRUE(repond("Return"));
-  std::this_thread::sleep_for(500ms);
+  ASSERT_TRUE(changee(avant));
   EXPECT_TRUE(estA(260, 160));
   // Right after that placement, the strip drags it again; so does the
   // window manager's own move (Alt and a drag in the panel).
@@ -743,8 +803,9 @@ TEST_F(Jeu, ThePlayersMovesStayThroughGridLoadsAndTheSaveKeepsThem) {
   glisse({bouton(FIXES).x + 140 - 12, bouton(FIXES).y + 130}, -40, 20, "Alt_L");
   ASSERT_TRUE(estA(160, 210));
   // A cell size step places the window again: where the player left it.
+  avant = surecran(id());
   clic({bouton(PLUS).x + 100, bouton(PLUS).y + 150});
-  std::this_thread::sleep_for(500ms);
+  ASSERT_TRUE(changee(avant));
   EXPECT_TRUE(estA(160, 210));
   // Saved: the settings keep the place.
   clic({bouton(SAUVE).x + 100, bouton(SAUVE).y + 150});
@@ -834,14 +895,13 @@ TEST_F(Jeu, TooltipsSitBesideThePointerAfterAMoveNameTheirControlAndGo) {
   // disabled button's events to no one).
   const Point defaire = ici(bouton(DEFAIRE));
   pointe(gr2);
-  std::this_thread::sleep_for(300ms);
+  ASSERT_GE(bulle(gr2).encre, 0);
   pointe(defaire);
-  std::this_thread::sleep_for(300ms);
   b = bulle(defaire);
   EXPECT_NEAR(b.encre, largeurencre("D\u00e9faire", "Liberation Sans", 10), 3);
   // The pointer leaves the window: the tooltip goes.
   pointe({1200, 1000});
-  EXPECT_FALSE(montre({plus.x - 7 + 35, plus.y + 9}, BULLE, 1s));
+  EXPECT_TRUE(absent({defaire.x + 35, defaire.y + 9}, BULLE));
 
   // On the last help page, none over the hidden ">".
   clic(ici(bouton(AIDE)));
@@ -850,8 +910,10 @@ TEST_F(Jeu, TooltipsSitBesideThePointerAfterAMoveNameTheirControlAndGo) {
   pointe(suivante);
   b = bulle(suivante);
   EXPECT_NEAR(b.encre, largeurencre("Page suivante", "Liberation Sans", 10), 3);
+  // The button's face as the pointer rests on it, until it is hidden.
+  const std::uint32_t face = Capture(capture()).px(suivante.x, suivante.y);
   for (int k = 1; k < 9; ++k) clic(suivante);
-  std::this_thread::sleep_for(500ms);
+  EXPECT_TRUE(absent(suivante, face, 30s, 0));
   EXPECT_FALSE(montre({suivante.x + 35, suivante.y + 9}, BULLE, 1s));
   clic(ici(q.pages.ecran(q.pages.boutons.at(RETOUR))));
   ferme(j, {240, 140});
@@ -874,9 +936,10 @@ TEST_F(Jeu, BoxButtonsSpeakTheGamesLanguageWithTheirMnemonics) {
   ASSERT_TRUE(repond("Return"));
   clic(bouton(SAUVE));
   ASSERT_TRUE(repond("alt+n"));
-  std::this_thread::sleep_for(300ms);
-  EXPECT_FALSE(std::filesystem::exists(partie() / (TITRE + ".TXT")));
+  // The next question opens once the game is done with that answer.
   clic(bouton(SAUVE));
+  ASSERT_EQ(boites().size(), 1u);
+  EXPECT_FALSE(std::filesystem::exists(partie() / (TITRE + ".TXT")));
   ASSERT_TRUE(repond("alt+y"));
   EXPECT_FALSE(reglages().empty());
   ferme(j);
@@ -926,7 +989,7 @@ TEST_F(Jeu, ANewGridFromItsCodeByKeyboardPlaysWithAHintAndComesBackAfterARestart
   tape("h");
   ASSERT_TRUE(repond("Return"));
   std::int16_t vert = 0;
-  for (int essai = 0; essai < 50 && vert == 0; ++essai) {
+  for (int essai = 0; essai < 300 && vert == 0; ++essai) {
     const Capture c(capture());
     for (std::int16_t i = 1; i <= q.nbcases() && vert == 0; ++i)
       if (!q.fixes[static_cast<std::size_t>(i)] && pres(c, vue(q.centres[static_cast<std::size_t>(i)]), 0x00A000))
@@ -998,7 +1061,7 @@ TEST_F(Jeu, OnADenseScreenTheGameDrawsAtTheScreensPixels) {
   principale_ = fenetre(TITRE);
   ASSERT_NE(principale_, 0u);
   std::array<int, 4> r2{};
-  for (int essai = 0; essai < 50 && r2[2] != 2 * v.cadre.largeur; ++essai, std::this_thread::sleep_for(100ms))
+  for (int essai = 0; essai < 300 && r2[2] != 2 * v.cadre.largeur; ++essai, std::this_thread::sleep_for(100ms))
     r2 = surecran(id());
   EXPECT_EQ(r2[2], 2 * v.cadre.largeur);
   EXPECT_EQ(r2[3], 2 * v.cadre.hauteur);
@@ -1072,7 +1135,6 @@ TEST_F(Jeu, TheErasePointerShowsWhileItsTonesPlay) {
   ASSERT_TRUE(montre(cellule(i), MAGENTA));
   clic(bouton(EFFACE));
   pointe(cellule(i));
-  std::this_thread::sleep_for(500ms);
   // The pointer the X server shows, sampled while the eraser's three tones
   // play: a shape of its own between the one before and the one after.
   Display* d = XOpenDisplay(affichage().c_str());
@@ -1080,19 +1142,38 @@ TEST_F(Jeu, TheErasePointerShowsWhileItsTonesPlay) {
   int evenement = 0, erreur = 0;
   ASSERT_TRUE(XFixesQueryExtension(d, &evenement, &erreur));
   std::vector<unsigned long> vus;
+  std::mutex garde;
   std::atomic<bool> fini = false;
   std::thread releve([&] {
     while (!fini) {
       if (XFixesCursorImage* c = XFixesGetCursorImage(d)) {
+        const std::lock_guard<std::mutex> g(garde);
         vus.push_back(c->cursor_serial);
         XFree(c);
       }
       std::this_thread::sleep_for(2ms);
     }
   });
-  std::this_thread::sleep_for(200ms);
+  // How many times the shape changed, and how many samples the last one has held.
+  const auto releves = [&] {
+    const std::lock_guard<std::mutex> g(garde);
+    std::size_t changements = 0, tenu = 0;
+    for (std::size_t k = 1; k < vus.size(); ++k) {
+      changements += vus[k] != vus[k - 1];
+      tenu = vus[k] != vus[k - 1] ? 0 : tenu + 1;
+    }
+    return std::pair{changements, tenu};
+  };
+  const auto jusqua = [](const std::function<bool()>& condition) {
+    const auto fin = tavlotest::Horloge::now() + 30s;
+    while (!condition() && tavlotest::Horloge::now() < fin) std::this_thread::sleep_for(10ms);
+  };
+  // The shape over the cell, held for 100 samples, before the click; after
+  // it, two changes (to the eraser's own and back), the last one held too.
+  jusqua([&] { return releves().second >= 100; });
+  const std::size_t avant = releves().first;
   x("xdotool click 1");
-  std::this_thread::sleep_for(1500ms);
+  jusqua([&] { return releves().first >= avant + 2 && releves().second >= 100; });
   fini = true;
   releve.join();
   XCloseDisplay(d);

@@ -135,6 +135,16 @@ public:
       if (!lit(fin)) return std::nullopt;
     }
   }
+  // The lines not yet taken up to the next one that starts with debut, that
+  // one included, all taken; what came when it does not come within the
+  // delay. The programs handle X events in order: the line of a click sent
+  // last tells that everything sent before it was handled.
+  std::vector<std::string> jusqua(const std::string& debut, std::chrono::milliseconds delai = 30s) {
+    const std::size_t depuis = lues_;
+    attends(debut, delai);
+    return std::vector<std::string>(lignes_.begin() + static_cast<std::ptrdiff_t>(depuis),
+                                    lignes_.begin() + static_cast<std::ptrdiff_t>(lues_));
+  }
   // Every line that arrives within the delay, taken.
   std::vector<std::string> recueille(std::chrono::milliseconds delai) {
     const auto fin = Horloge::now() + delai;

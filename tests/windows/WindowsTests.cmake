@@ -40,15 +40,16 @@ add_subdirectory(${PROJECT_SOURCE_DIR}/tests/shell ${CMAKE_BINARY_DIR}/tests/she
 add_subdirectory(${PROJECT_SOURCE_DIR}/tests/windows ${CMAKE_BINARY_DIR}/tests/windows)
 
 # The game's executable as a player drives it (needs the X server and the
-# Wine prefix of tests/windows/sous-wine.sh), with the native grid tool.
+# Wine prefix of tests/windows/sous-wine.sh), with the native grid tool and
+# the native pixel waiter.
 add_test(NAME jeu_windows
          COMMAND bash ${PROJECT_SOURCE_DIR}/tests/windows/jeu_windows.sh $<TARGET_FILE:tavlo_jeu>
-                 ${TAVLO_BUILD_NATIF}/tools/grid/tavlo-grid)
+                 ${TAVLO_BUILD_NATIF}/tools/grid/tavlo-grid ${TAVLO_BUILD_NATIF}/tests/jeu/tavlo-pixel)
 set_tests_properties(jeu_windows PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE)
 # A new grid by keyboard, saved, and a hint.
 add_test(NAME nouvelle_windows
          COMMAND bash ${PROJECT_SOURCE_DIR}/tests/windows/nouvelle_windows.sh $<TARGET_FILE:tavlo_jeu>
-                 ${TAVLO_BUILD_NATIF}/tools/grid/tavlo-grid)
+                 ${TAVLO_BUILD_NATIF}/tools/grid/tavlo-grid ${TAVLO_BUILD_NATIF}/tests/jeu/tavlo-pixel)
 set_tests_properties(nouvelle_windows PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
 # The language of a first start: the desktop's, then the player's.
 add_test(NAME langue_windows

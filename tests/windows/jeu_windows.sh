@@ -7,10 +7,13 @@
 # second start beside it only brings that one back, the rest of the grid
 # filled from the solution brings the celebration and its save question, and
 # the close question's Save ends it with 0. The grid tool
-# of a native build gives the first grid's cells and solution.
-# Usage (from CTest): jeu_windows.sh TAVLO-demo117.exe tavlo-grid
+# of a native build gives the first grid's cells and solution. Each step
+# waits for what shows it done (a pixel, a window, a file), never for a
+# fixed time, so that a loaded machine only makes it slower.
+# Usage (from CTest): jeu_windows.sh TAVLO-demo117.exe tavlo-grid tavlo-pixel
 set -euo pipefail
 outil=$(realpath "$2")
+pixel=$(realpath "$3")
 source "$(dirname "$0")/commun.sh" tavlo-jeu-windows "$1"
 
 # How many pixels of a 21 x 21 square around (x, y) on the screen have the colour.
@@ -18,29 +21,33 @@ compte() {
   import -window root "$dossier/ecran.png"
   convert "$dossier/ecran.png" -crop "21x21+$(($1 - 10))+$(($2 - 10))" +repage txt:- | grep -ci "$3" || true
 }
-# The most frequent colour of that square, as convert names it in txt: output.
-dominante() {
-  import -window root "$dossier/ecran.png"
-  convert "$dossier/ecran.png" -crop "21x21+$(($1 - 10))+$(($2 - 10))" +repage txt:- |
-    awk 'NR > 1 {print $3}' | sort | uniq -c | sort -rn | awk '{print $2; exit}'
-}
 demarre() {
   "$wine64" ./TAVLO-demo117.exe >/dev/null 2>&1 &
   jeu=$!
   w=$(attend_fenetre '^TAVLO-demo117$') || echec "no game window"
   attend_peinture "$w" || echec "the game's first paint did not come"
 }
-repond() {  # answers the box that is open by a key: y (Yes), n (No), s (Save)...
-  # Once the box has the focus (up to 15 s on a loaded machine), then a
-  # moment for it to take keys.
-  for _ in $(seq 75); do
-    a=$(xdotool getactivewindow 2>/dev/null || true)
-    [ -n "$a" ] && [ "$a" != "$w" ] && break
-    sleep 0.2
+# Until "$@" succeeds, tried every 0.2 s for at most $1 seconds.
+attend() {
+  local n=$(($1 * 5))
+  shift
+  for _ in $(seq "$n"); do "$@" && return 0; sleep 0.2; done
+  return 1
+}
+disparue() { ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+# More than $4 pixels of the colour $3 around (x, y) = ($1, $2).
+plusde() { [ "$(compte "$1" "$2" "$3")" -gt "$4" ]; }
+# Answers the box that opens by a key: y (Yes), n (No), s (Save), Return...
+# The key goes again if the box is still there after 20 s (a key sent while
+# Wine was still giving it the focus).
+repond() {
+  local b
+  b=$(boite) || echec "no box to answer with $1"
+  for _ in 1 2 3; do
+    touches "$b" "$1"
+    attend 20 disparue "$b" && return 0
   done
-  sleep 1.5
-  xdotool key "$1"
-  sleep 1.5
+  echec "the box did not take $1"
 }
 
 # Fixed places of the first grid at the default cell size (window at 60, 60).
@@ -61,42 +68,37 @@ forme=$(awk '/Window shape extents:/ {print $4}' <<<"$info")
 [ -n "$forme" ] || echec "no window region"
 [ "${forme%%x*}" -lt "$largeur" ] || echec "the region $forme covers the whole width $largeur"
 [ "$(compte "${cellule[@]}" '#FF00FF')" -eq 0 ] || echec "the cell is not empty at start"
-fond=$(dominante "${cellule[@]}")
-vide=$(compte "${cellule[@]}" "$fond")
 
-# A number the rules accept there: each one tried, a refused one changes nothing.
-place=0
-for n in 1 2 3 4 5 6; do
-  xdotool mousemove "${palette_x[$n]}" "${palette_y[$n]}" click 1
-  sleep 0.5
-  xdotool mousemove "${cellule[@]}" click 1
-  sleep 1.5
-  if [ "$(compte "${cellule[@]}" '#FF00FF')" -gt 5 ]; then place=$n; break; fi
-done
-[ "$place" -gt 0 ] || echec "no number shows in the player's colour on the cell"
+# The first grid from the grid tool: its cells, its solution, and the
+# number the rules accept on the cell clicked (row 3, column 7).
+id=$("$outil" list | awk '$6 == "Gr1" {print $1}')
+solution=$("$outil" solve "$id" | awk '$1 == "solution" {print $2}')
+grille=$("$outil" show "$id")
+read -r x0 y0 place < <(awk '/ lig 3 col 7 at / {gsub(/[(,)]/, ""); for (i = 1; i <= NF; i++) { if ($i == "at") { x = $(i + 1); y = $(i + 2) } if ($i == "sol") s = $(i + 1) } print x, y, s}' <<<"$grille")
+[ -n "$solution" ] && [ -n "$x0" ] && [ -n "$place" ] || echec "no solution or no cell at row 3, column 7 from $outil"
+
+xdotool mousemove "${palette_x[$place]}" "${palette_y[$place]}" click 1
+xdotool mousemove "${cellule[@]}" click 1
+attend 60 plusde "${cellule[@]}" '#FF00FF' 5 || echec "the number $place does not show in the player's colour on the cell"
 [ -n "${TAVLO_CAPTURE:-}" ] && cp "$dossier/ecran.png" "$TAVLO_CAPTURE"
 
 # "?" shows the help pages in a wider window, their "R" the grid again.
+# How long the first page takes to show is printed: from the click to the
+# dark blue heading of its French frame on the screen.
 largeurde() { xwininfo -id "$w" | awk '/^  Width:/ {print $2}'; }
-attend_largeur() {  # $1: = or != the width given in $2
-  for _ in $(seq 120); do
-    l=$(largeurde)
-    if [ "$1" = "=" ] && [ "$l" = "$2" ]; then return 0; fi
-    if [ "$1" = "!=" ] && [ "$l" != "$2" ]; then return 0; fi
-    sleep 0.5
-  done
-  return 1
-}
+largeur_egale() { [ "$(largeurde)" = "$1" ]; }
+debut=$(date +%s%N)
 xdotool mousemove "${bouton_aide[@]}" click 1
-attend_largeur '!=' "$largeur" || echec "? did not show the help pages"
-sleep 2
+"$pixel" 600 146 00287B 60 >/dev/null || echec "? did not show the help pages"
+page=$((($(date +%s%N) - debut) / 1000000))
+largeur_egale "$largeur" && echec "the help pages show in a window as wide as the grid's"
 xdotool mousemove "${bouton_r[@]}" click 1
-attend_largeur '=' "$largeur" || echec "R did not bring the grid back"
-sleep 2
+attend 60 largeur_egale "$largeur" || echec "R did not bring the grid back"
+attend 60 plusde "${cellule[@]}" '#FF00FF' 5 || echec "R did not show the number placed"
 
 xdotool mousemove "${bouton_s[@]}" click 1
 repond y
-[ -s TAVLO-demo117.TXT ] || echec "S answered Yes wrote no TAVLO-demo117.TXT"
+attend 30 test -s TAVLO-demo117.TXT || echec "S answered Yes wrote no TAVLO-demo117.TXT"
 
 xdotool mousemove "${bouton_x[@]}" click 1
 repond s  # Save, by its mnemonic
@@ -107,29 +109,24 @@ jeu=""
 
 # Started again: the same game, the number where it was placed.
 demarre
-[ "$(compte "${cellule[@]}" "$fond")" -lt $((vide - 5)) ] || echec "the placed number is not back after a restart"
+attend 60 plusde "${cellule[@]}" '#FF00FF' 5 || echec "the placed number is not back after a restart"
 
 # A second start in the same folder ends at once with 0, and brings the
 # game that runs, minimised meanwhile, back to the front: one game a folder.
-etat() { xwininfo -id "$w" | awk '/Map State:/ {print $3}'; }
+montree() { xwininfo -id "$w" | grep -q 'Map State: IsViewable'; }
+cachee() { ! montree; }
 xdotool windowminimize "$w"
-sleep 2
-[ "$(etat)" != IsViewable ] || echec "the game did not minimise"
+attend 30 cachee || echec "the game did not minimise"
 statut=0
 timeout 60 "$wine64" ./TAVLO-demo117.exe >/dev/null 2>&1 || statut=$?
 [ "$statut" -eq 0 ] || echec "a second start in the folder ended with $statut"
-for _ in $(seq 40); do [ "$(etat)" = IsViewable ] && break; sleep 0.5; done
-[ "$(etat)" = IsViewable ] || echec "a second start did not bring the running game back"
+attend 30 montree || echec "a second start did not bring the running game back"
 [ "$(xdotool search --onlyvisible --name '^TAVLO-demo117$' | wc -l)" -eq 1 ] || echec "a second game window shows"
-sleep 2
+attend 60 plusde "${cellule[@]}" '#FF00FF' 5 || echec "the game brought back does not show its grid"
 
 # The rest of the grid from its solution: "digit x y" for each cell to fill,
-# placed on the screen through the cell clicked above (row 3, column 7).
-id=$("$outil" list | awk '$6 == "Gr1" {print $1}')
-solution=$("$outil" solve "$id" | awk '$1 == "solution" {print $2}')
-grille=$("$outil" show "$id")
-read -r x0 y0 < <(awk '/ lig 3 col 7 at / {gsub(/[(,)]/, ""); for (i = 1; i <= NF; i++) if ($i == "at") print $(i + 1), $(i + 2)}' <<<"$grille")
-[ -n "$solution" ] && [ -n "$x0" ] || echec "no solution or no cell at row 3, column 7 from $outil"
+# placed on the screen through the cell clicked above. The clicks queue in
+# order; the celebration tells that every one was taken.
 coups=$(awk -v sol="$solution" -v ox=$((cellule[0] - x0)) -v oy=$((cellule[1] + y0)) '
   $1 ~ /^[0-9]+$/ && $0 !~ / fixe / && $0 !~ / lig 3 col 7 / {
     gsub(/[(,)]/, "")
@@ -141,26 +138,20 @@ choisi=0
 while read -r n x y; do
   if [ "$n" != "$choisi" ]; then
     xdotool mousemove "${palette_x[$n]}" "${palette_y[$n]}" click 1
-    sleep 0.3
     choisi=$n
   fi
   xdotool mousemove "$x" "$y" click 1
-  sleep 0.3
 done <<<"$coups"
 # The last value: three beeps, the congratulation, then the save question.
-for _ in $(seq 60); do
-  [ "$(xdotool search --onlyvisible --name '^TAVLO-demo117$' | wc -l)" -ge 2 ] && break
-  sleep 0.5
-done
-[ "$(xdotool search --onlyvisible --name '^TAVLO-demo117$' | wc -l)" -ge 2 ] || echec "no celebration after the last value"
+boite >/dev/null || echec "no celebration after the last value"
 [ -n "${TAVLO_CAPTURE_FIN:-}" ] && import -window root "$TAVLO_CAPTURE_FIN"
-avant=$(stat -c %Y TAVLO-demo117.TXT)
-sleep 1.1
+avant=$(md5sum <TAVLO-demo117.TXT)
 repond Return
 repond y
-[ "$(stat -c %Y TAVLO-demo117.TXT)" -gt "$avant" ] || echec "the celebration's save question answered Yes saved nothing"
+change() { [ "$(md5sum <TAVLO-demo117.TXT)" != "$avant" ]; }
+attend 30 change || echec "the celebration's save question answered Yes saved nothing"
 xdotool mousemove "${bouton_x[@]}" click 1
 repond s  # Save, by its mnemonic
 wait "$jeu" || echec "the second game did not end with 0"
 jeu=""
-echo "played: number $place placed, saved, restored, $(wc -l <<<"$coups") cells filled to the celebration, closed"
+echo "played: number $place placed, help page shown $page ms after the click, saved, restored, $(wc -l <<<"$coups") cells filled to the celebration, closed"

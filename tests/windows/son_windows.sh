@@ -35,30 +35,43 @@ openbox >/dev/null 2>&1 &
 openbox=$!
 "$wine64" ./TAVLO-demo117.exe >/dev/null 2>&1 &
 jeu=$!
-for _ in $(seq 150); do
-  xdotool search --onlyvisible --name '^TAVLO-demo117$' >/dev/null 2>&1 && break
-  sleep 0.2
-done
-sleep 8  # the title window's time, and the grid's first paint
+# Until "$@" succeeds, tried every 0.2 s for at most $1 seconds.
+attend() {
+  local n=$(($1 * 5))
+  shift
+  for _ in $(seq "$n"); do "$@" && return 0; sleep 0.2; done
+  return 1
+}
+# The game's first paint done: its window has the region that paint sets.
+peinte() {
+  local w
+  w=$(xdotool search --onlyvisible --name '^TAVLO-demo117$' 2>/dev/null | head -n1) || return 1
+  [ -n "$w" ] && xwininfo -shape -id "$w" | grep -q 'Window shape extents'
+}
+attend 60 peinte || echec "the game's window was not painted"
 
 parec -d nullsink.monitor --format=s16le --rate=44100 --channels=1 >"$dossier/son.raw" &
 parec=$!
-sleep 0.5
+attend 30 test -s "$dossier/son.raw" || echec "nothing recorded from the null sink"
 mesure() {  # $1: the field of sox's statistics of the recording so far
   sox -t raw -r 44100 -e signed -b 16 -c 1 "$dossier/son.raw" -n stat 2>&1 |
     awk -v champ="$1" 'index($0, champ) == 1 {print $NF}'
 }
+entendu() { awk -v a="$(mesure "Maximum amplitude")" 'BEGIN {exit !(a > 0.25)}'; }
+# The last 0.3 s recorded are silent: the tones are over.
+finis() {
+  tail -c 26460 "$dossier/son.raw" | sox -t raw -r 44100 -e signed -b 16 -c 1 - -n stat 2>&1 |
+    awk 'index($0, "Maximum amplitude") == 1 {exit !($NF < 0.01)}'
+}
 # 3 on the palette, then a cell of the first grid beside a given 3: refused,
-# which changes nothing, so a loaded machine may try again.
-amplitude=0
-for _ in 1 2 3 4; do
+# which changes nothing, so the click may go again if no tone came within
+# 20 s (a click the game had not yet taken).
+for _ in 1 2 3; do
   xdotool mousemove 118 418 click 1
-  sleep 0.5
   xdotool mousemove 300 192 click 1
-  sleep 4
-  amplitude=$(mesure "Maximum amplitude")
-  awk -v a="${amplitude:-0}" 'BEGIN {exit !(a > 0.25)}' && break
+  attend 20 entendu && break
 done
+attend 20 finis || echec "the tones did not end"
 kill "$parec"
 wait "$parec" 2>/dev/null || true
 parec=""

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <sstream>
 
 #include "platform/region.h"
@@ -71,7 +72,7 @@ protected:
   // (window coordinates), within a few tries while the X server repaints.
   int ecarts(const std::function<bool(int, int)>& visible) {
     int n = 0;
-    for (int essai = 0; essai < 20; ++essai) {
+    for (int essai = 0; essai < 300; ++essai) {
       Capture c(capture());
       n = 0;
       for (int y = 0; y < H; ++y)
@@ -131,14 +132,19 @@ TEST_F(Fenetres, ClicksReachTheWindowOnlyInsideItsOutline) {
   EXPECT_EQ(p.attends("commande"), "commande 7");
   clic(ex(250), ey(140));
   clic(ex(200), ey(120), 3);
-  const std::vector<std::string> lignes = p.recueille(500ms);
-  EXPECT_EQ(lignes, (std::vector<std::string>{"gauchebas 250 140", "gauchehaut 250 140", "droitebas 200 120",
-                                              "droitehaut 200 120"}));
+  EXPECT_EQ(p.jusqua("droitehaut"), (std::vector<std::string>{"gauchebas 250 140", "gauchehaut 250 140",
+                                                              "droitebas 200 120", "droitehaut 200 120"}));
   // A hole in the outline belongs to the desktop: the pointer has left
-  // the window, and clicks there are not the window's.
+  // the window, and clicks there are not the window's (the button's click
+  // after them tells when they were handled).
   clic(ex(150), ey(250));
   clic(ex(325), ey(40));
-  for (const std::string& l : p.recueille(500ms)) EXPECT_EQ(l, "sortie");
+  clic(ex(50), ey(20));
+  std::vector<std::string> lignes = p.jusqua("commande");
+  ASSERT_FALSE(lignes.empty());
+  EXPECT_EQ(lignes.back(), "commande 7");
+  lignes.pop_back();
+  for (const std::string& l : lignes) EXPECT_EQ(l, "sortie");
   quitte(p);
 }
 
@@ -146,48 +152,58 @@ TEST_F(Fenetres, AButtonClicksOnAReleaseOverItShowsItsStatesAndLetsNothingThroug
   Programme p = essai();
   const std::string ici = std::to_string(ex(50)) + " " + std::to_string(ey(20));
   const std::string ailleurs = std::to_string(ex(50)) + " " + std::to_string(ey(150));
-  // The face of the button, a pixel of it away from its text and border.
-  auto face = [&] {
-    std::this_thread::sleep_for(150ms);
-    return Capture(capture()).px(ex(38), ey(27));
+  // The face of the button, a pixel of it away from its text and border,
+  // once it is what the test waits for (or after 30 s, as it is then).
+  auto face = [&](const std::function<bool(std::uint32_t)>& attendue) {
+    std::uint32_t v = 0;
+    for (const auto fin = tavlotest::Horloge::now() + 30s; tavlotest::Horloge::now() < fin;
+         std::this_thread::sleep_for(20ms))
+      if (attendue(v = Capture(capture()).px(ex(38), ey(27)))) break;
+    return v;
   };
+  auto pas = [](std::uint32_t a) { return [a](std::uint32_t v) { return v != a; }; };
+  auto egale = [](std::uint32_t a) { return [a](std::uint32_t v) { return v == a; }; };
   x("xdotool mousemove " + ailleurs);
-  const std::uint32_t repos = face();
-  EXPECT_NE(repos, ROUGE);  // the button is drawn over the window's own paint
+  // At rest: drawn over the window's own paint.
+  const std::uint32_t repos = face(pas(ROUGE));
+  EXPECT_NE(repos, ROUGE);
   x("xdotool mousemove " + ici);
-  const std::uint32_t survole = face();
+  const std::uint32_t survole = face(pas(repos));
   EXPECT_NE(survole, repos);
   x("xdotool mousedown 1");
-  const std::uint32_t enfonce = face();
+  const std::uint32_t enfonce = face(pas(survole));
   EXPECT_NE(enfonce, survole);
   // Pressed, the pointer goes away and the button comes up; back over it,
   // it is down again, and the release clicks it.
   x("xdotool mousemove " + ailleurs);
-  EXPECT_EQ(face(), repos);
+  EXPECT_EQ(face(egale(repos)), repos);
   x("xdotool mousemove " + ici);
-  EXPECT_EQ(face(), enfonce);
+  EXPECT_EQ(face(egale(enfonce)), enfonce);
   x("xdotool mouseup 1");
   EXPECT_EQ(p.attends("commande"), "commande 7");
   // A release away from it clicks nothing, and the window hears nothing of it.
   x("xdotool mousedown 1 mousemove " + ailleurs + " mouseup 1");
-  // Nor of a right click on it.
+  // Nor of a right click on it (the label's click after them tells when
+  // they were handled).
   x("xdotool mousemove " + ici + " click 3");
-  EXPECT_EQ(p.recueille(500ms), std::vector<std::string>{});
+  clic(ex(40), ey(47));
+  EXPECT_EQ(p.jusqua("gauchehaut"), (std::vector<std::string>{"gauchebas 40 47", "gauchehaut 40 47"}));
   // Disabled, it looks so, and takes clicks that do nothing.
   p.ecris("active 0");
   ASSERT_TRUE(p.attends("active 0"));
-  const std::uint32_t inactif = face();
+  const std::uint32_t inactif = face([&](std::uint32_t v) { return v != repos && v != survole; });
   EXPECT_NE(inactif, repos);
   EXPECT_NE(inactif, survole);
   clic(ex(50), ey(20));
-  EXPECT_EQ(p.recueille(500ms), std::vector<std::string>{});
+  clic(ex(40), ey(47));
+  EXPECT_EQ(p.jusqua("gauchehaut"), (std::vector<std::string>{"gauchebas 40 47", "gauchehaut 40 47"}));
   p.ecris("active 1");
   ASSERT_TRUE(p.attends("active 1"));
   clic(ex(50), ey(20));
   EXPECT_EQ(p.attends("commande"), "commande 7");
   // A label lets clicks through to the window.
   clic(ex(40), ey(47));
-  EXPECT_EQ(p.recueille(500ms), (std::vector<std::string>{"gauchebas 40 47", "gauchehaut 40 47"}));
+  EXPECT_EQ(p.jusqua("gauchehaut"), (std::vector<std::string>{"gauchebas 40 47", "gauchehaut 40 47"}));
   quitte(p);
 }
 
@@ -229,7 +245,7 @@ TEST_F(Fenetres, CaptionTitleShowsWholeInThePartOfTheStripThatShows) {
     p.ecris("titre " + titre);
     ASSERT_TRUE(p.attends("titre"));
     int blancs = 0, gauche = L, droite = 0;
-    for (int essai = 0; essai < 20; ++essai, std::this_thread::sleep_for(100ms)) {
+    for (int essai = 0; essai < 300; ++essai, std::this_thread::sleep_for(100ms)) {
       Capture c(capture());
       blancs = 0, gauche = L, droite = 0;
       for (int y = 0; y < BY; ++y)
@@ -299,7 +315,7 @@ TEST_F(Fenetres, StaysWhereItIsPutEvenWiderThanTheScreen) {
   p.ecris("place 300 80 1500 400");
   EXPECT_EQ(p.attends("place"), "place 300 80");
   std::string geometrie;
-  for (int essai = 0; essai < 30; ++essai, std::this_thread::sleep_for(100ms)) {
+  for (int essai = 0; essai < 300; ++essai, std::this_thread::sleep_for(100ms)) {
     geometrie = x("xwininfo -id " + id()).sortie;
     if (geometrie.find("-geometry 1500x400+300+80") != std::string::npos) break;
   }
@@ -332,7 +348,7 @@ TEST_F(Fenetres, TooltipPopupShowsAboveWithoutTakingTheKeyboard) {
   // Over the main window's hexagon, the label's pale yellow shows, bordered.
   auto montree = [&] {
     bool vu = false;
-    for (int essai = 0; essai < 20 && !vu; ++essai, std::this_thread::sleep_for(100ms)) {
+    for (int essai = 0; essai < 300 && !vu; ++essai, std::this_thread::sleep_for(100ms)) {
       Capture c(capture());
       vu = c.px(bx0 + 2, by0 + 10) == 0xFFFFE1 && c.px(bx0 + 1, by0 + 10) == NOIR &&
            c.px(bx0 + largeur + 9, by0 + 10) == 0xFFFFE1 && c.px(bx0 + 2, by0 + 19) != BLEU;
@@ -346,7 +362,12 @@ TEST_F(Fenetres, TooltipPopupShowsAboveWithoutTakingTheKeyboard) {
   x("xdotool mousemove " + std::to_string(ex(150)) + " " + std::to_string(ey(60)));
   p.ecris("bulle Aide\ncachebulle");
   ASSERT_TRUE(p.attends("cachebulle"));
-  std::this_thread::sleep_for(200ms);
+  // Gone from the screen, where it was and where it would have been.
+  for (const auto fin = tavlotest::Horloge::now() + 30s; tavlotest::Horloge::now() < fin;
+       std::this_thread::sleep_for(20ms)) {
+    Capture c(capture());
+    if (c.px(bx0 + 2, by0 + 10) != 0xFFFFE1 && c.px(ex(150) + 27, ey(60) + 10) != 0xFFFFE1) break;
+  }
   x("xdotool mousemove " + std::to_string(ex(230)) + " " + std::to_string(ey(160)));
   p.ecris("bulle Retour \xE0 la grille");
   const std::optional<std::string> ailleurs = p.attends("bulle");
@@ -394,14 +415,19 @@ TEST_F(Fenetres, BeepsPlayTheirToneToTheEnd) {
                                   "exec parec -d nullsink.monitor --format=s16le --rate=44100 --channels=1 --raw > '" +
                                       brut + "'"});
   Programme p = essai();
-  std::this_thread::sleep_for(300ms);
+  // Recording once the sink's samples come in; stopped 0.3 s of samples
+  // after the beep ended.
+  const auto taille = [&] { return std::filesystem::file_size(brut); };
+  const auto limite = tavlotest::Horloge::now() + 60s;
+  while (taille() == 0 && tavlotest::Horloge::now() < limite) std::this_thread::sleep_for(20ms);
   p.ecris("bip 800 300");
-  const std::optional<std::string> fin = p.attends("bip", 10s);
+  const std::optional<std::string> fin = p.attends("bip", 30s);
   ASSERT_TRUE(fin);
   const int duree = std::stoi(fin->substr(fin->rfind(' ') + 1));
   EXPECT_GE(duree, 290);   // played to its end before returning
   EXPECT_LT(duree, 1500);
-  std::this_thread::sleep_for(300ms);
+  const std::uintmax_t apres = taille() + 26460;
+  while (taille() < apres && tavlotest::Horloge::now() < limite) std::this_thread::sleep_for(20ms);
   enregistreur.arrete();
   // The tone alone, silence cut at both ends.
   const tavlotest::Resultat stat =
