@@ -87,13 +87,22 @@ attend 60 plusde "${cellule[@]}" '#FF00FF' 5 || echec "the number $place does no
 # dark blue heading of its French frame on the screen.
 largeurde() { xwininfo -id "$w" | awk '/^  Width:/ {print $2}'; }
 largeur_egale() { [ "$(largeurde)" = "$1" ]; }
+largeur_autre() { ! largeur_egale "$1"; }
 debut=$(date +%s%N)
 xdotool mousemove "${bouton_aide[@]}" click 1
 "$pixel" 600 146 00287B 60 >/dev/null || echec "? did not show the help pages"
 page=$((($(date +%s%N) - debut) / 1000000))
-largeur_egale "$largeur" && echec "the help pages show in a window as wide as the grid's"
-xdotool mousemove "${bouton_r[@]}" click 1
-attend 60 largeur_egale "$largeur" || echec "R did not bring the grid back"
+attend 60 largeur_autre "$largeur" || echec "the help pages show in a window as wide as the grid's"
+# "R" once the button shows on the page; clicked again while the pages
+# still show after 20 s (a click that came while Wine was still laying the
+# window out is lost).
+attend 60 plusde "${bouton_r[@]}" '#F5F5F5' 200 || echec "no R button on the help page"
+for _ in 1 2 3; do
+  largeur_egale "$largeur" && break
+  xdotool mousemove "${bouton_r[@]}" click 1
+  attend 20 largeur_egale "$largeur" && break
+done
+largeur_egale "$largeur" || echec "R did not bring the grid back"
 attend 60 plusde "${cellule[@]}" '#FF00FF' 5 || echec "R did not show the number placed"
 
 xdotool mousemove "${bouton_s[@]}" click 1

@@ -270,38 +270,50 @@ TEST_F(Fenetres, KeysArePolledDownOrPressedSinceTheLastPoll) {
   auto compte = [](const std::vector<std::string>& l, const std::string& s) {
     return std::count(l.begin(), l.end(), s);
   };
-  // A tap is seen by one poll (every 40 ms), the keypad with NumLock off
-  // as on, and Tab.
-  x("xdotool key 3");
-  EXPECT_EQ(compte(p.recueille(400ms), "touche 51"), 1);
-  x("xdotool key KP_Left sleep 0.1 key KP_4 sleep 0.1 key Tab");
-  const std::vector<std::string> l = p.recueille(400ms);
-  EXPECT_EQ(compte(l, "touche 100"), 2);
-  EXPECT_EQ(compte(l, "touche 9"), 1);
+  // What the polls saw of keys, up to the tap of the keypad's 6 sent after
+  // them: polled too, and the last a poll reports, so once it is seen the
+  // keys before it were handled and reported.
+  auto jusquasix = [&](const std::string& touches) {
+    x("xdotool " + touches + " key KP_6");
+    return p.jusqua("touche 102");
+  };
+  // A tap is seen by a poll (every 40 ms; by the next ones too while it is
+  // still down on a loaded machine), the keypad with NumLock off as on, and
+  // Tab; and once up, by no more than the poll that saw the 6 after it.
+  std::vector<std::string> l = jusquasix("key 3");
+  EXPECT_GE(compte(l, "touche 51"), 1);
+  l = jusquasix("key KP_Left sleep 0.1 key KP_4 sleep 0.1 key Tab");
+  EXPECT_GE(compte(l, "touche 100"), 2);
+  EXPECT_GE(compte(l, "touche 9"), 1);
+  EXPECT_LE(compte(l, "touche 51"), 1);
   // A key held down is seen by every poll while it is.
-  x("xdotool keydown 5 sleep 0.4 keyup 5");
-  EXPECT_GE(compte(p.recueille(300ms), "touche 53"), 5);
+  l = jusquasix("keydown 5 sleep 0.4 keyup 5");
+  EXPECT_GE(compte(l, "touche 53"), 5);
+  EXPECT_LE(compte(l, "touche 100"), 1);
+  EXPECT_LE(compte(l, "touche 9"), 1);
   // Tab never moves the keyboard to the button: Return and space press nothing.
-  x("xdotool key Tab Tab Return space");
-  for (const std::string& s : p.recueille(400ms)) EXPECT_EQ(s.rfind("commande", 0), std::string::npos) << s;
+  for (const std::string& s : jusquasix("key Tab Tab Return space"))
+    EXPECT_EQ(s.rfind("commande", 0), std::string::npos) << s;
   quitte(p);
 }
 
 TEST_F(Fenetres, KeysComeAsMessagesWithShiftAndCtrlArrowsRepeating) {
   Programme p = essai();
   x("xdotool windowactivate --sync " + id());
-  auto messages = [&](std::chrono::milliseconds d) {
+  // The key messages up to that of a 0 sent after the keys.
+  auto messages = [&](const std::string& touches) {
+    x("xdotool " + touches + " key 0");
     std::vector<std::string> r;
-    for (const std::string& l : p.recueille(d))
+    for (const std::string& l : p.jusqua("message touche 48 "))
       if (l.rfind("message touche", 0) == 0) r.push_back(l.substr(15));
+    if (!r.empty() && r.back() == "48 0") r.pop_back();
     return r;
   };
-  x("xdotool key Left 3 shift+3 ctrl+z ctrl+shift+z F1 Prior Next Escape BackSpace Delete KP_Delete KP_4");
-  EXPECT_EQ(messages(500ms), (std::vector<std::string>{"37 0", "51 0", "51 1", "90 2", "90 3", "112 0", "33 0",
-                                                       "34 0", "27 0", "8 0", "46 0", "46 0", "100 0"}));
+  EXPECT_EQ(messages("key Left 3 shift+3 ctrl+z ctrl+shift+z F1 Prior Next Escape BackSpace Delete KP_Delete KP_4"),
+            (std::vector<std::string>{"37 0", "51 0", "51 1", "90 2", "90 3", "112 0", "33 0", "34 0", "27 0", "8 0",
+                                      "46 0", "46 0", "100 0"}));
   // Held down, an arrow repeats and a digit does not.
-  x("xdotool keydown Right sleep 1 keyup Right keydown 4 sleep 1 keyup 4");
-  const std::vector<std::string> l = messages(400ms);
+  const std::vector<std::string> l = messages("keydown Right sleep 1 keyup Right keydown 4 sleep 1 keyup 4");
   EXPECT_GE(std::count(l.begin(), l.end(), "39 0"), 3);
   EXPECT_EQ(std::count(l.begin(), l.end(), "52 0"), 1);
   quitte(p);
