@@ -3,9 +3,9 @@
 # libraries below the window system and their test suites; the game's page
 # comes with the browser's window system and drawing backend.
 # Usage: scripts/web.sh --tests [--natif DIR]
-#   --tests      builds the suites of text, geometry, core and settings for the
-#                browser and runs them under node (ctest); prints how long the
-#                build and the run took
+#   --tests      builds the suites of text, geometry, core, settings and the
+#                platform layer for the browser and runs them under node (ctest);
+#                prints how long the build and the run took
 #   --natif DIR  a native build folder with tools/textes and tools/pages built,
 #                for the build-time tools (default: the native Release build in
 #                build/, made as scripts/windows.sh makes it)

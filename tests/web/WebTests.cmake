@@ -56,6 +56,30 @@ foreach(f IN LISTS donnees)
 endforeach()
 set_property(TARGET settings_tests APPEND PROPERTY LINK_DEPENDS ${donnees})
 
+# The contract of files, the lock and the start-up queries (tests/platform)
+# on the browser's system folder, and the portable parts of the platform
+# layer; the cases only POSIX systems have (tests/platform/posix) stay out.
+# Left out, as no page can do what they need:
+# - processus_test.cpp, and the three cases that start the helper program
+#   (to hold a lock and be killed, to be killed halfway through a save, to
+#   report its own path): a page starts no programs;
+# - the running program's path: a page's program is no file;
+# - a lock file with a second name: emscripten's file system makes no hard
+#   links.
+set(plateforme ${PROJECT_SOURCE_DIR}/tests/platform)
+set(TAVLO_SAUF_platform_tests
+  Locking.GoesWithItsProcessWhenItIsKilled
+  Replacement.AStopBetweenWritingAndRenamingLeavesTheOldFile
+  Depart.TheProgramPathIsWindows1252WithForwardSlashes
+  Services.TheRunningProgramIsFoundByTheSystem
+  Locking.AFileWithAnotherNameIsNeitherWrittenNorLocked)
+tavlo_test(platform_tests
+  SOURCES ${plateforme}/cheminfichier_test.cpp ${plateforme}/fichier_test.cpp
+          ${plateforme}/onde_test.cpp ${plateforme}/region_test.cpp ${plateforme}/services_test.cpp
+          ${plateforme}/systeme_test.cpp ${plateforme}/verrou_test.cpp
+          ${PROJECT_SOURCE_DIR}/tests/support/processus.cpp
+  LIBS tavlo::platform)
+
 # The suites of this build, built by tavlo_web_tests.
 add_custom_target(tavlo_web_tests
-  DEPENDS text_tests geometry_tests disposition_tests core_tests settings_tests)
+  DEPENDS text_tests geometry_tests disposition_tests core_tests settings_tests platform_tests)

@@ -1,7 +1,8 @@
 // The single-game lock's file in the browser. The file is opened and judged
-// as on POSIX systems (never through a link, only a plain file with one name),
-// but no other process shares the page's file system: the module running in
-// this page is its only user, so the lock is always ours.
+// as on POSIX systems (never through a link, only a plain file with one name).
+// No other process shares the page's file system, and emscripten's flock
+// succeeds for every caller: the holders are counted here, one open file per
+// file at a time, and let go when that open file closes.
 #include "platform/internal/verrou.h"
 
 #include <fcntl.h>
@@ -9,6 +10,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <set>
+#include <utility>
 
 #include "platform/posix/descripteur.h"
 
@@ -16,11 +19,26 @@ namespace tavlo::internal {
 
 namespace {
 
+using Cle = std::pair<dev_t, ino_t>;
+
+// The files whose lock an open file of this page holds.
+std::set<Cle>& tenus() {
+  static std::set<Cle> t;
+  return t;
+}
+
 class FichierPage final : public FichierVerrou {
 public:
-  explicit FichierPage(Descripteur fd) : fd_(std::move(fd)) {}
+  FichierPage(Descripteur fd, Cle cle) : fd_(std::move(fd)), cle_(cle) {}
+  ~FichierPage() override {
+    if (tient_) tenus().erase(cle_);
+  }
 
-  Prise prends() override { return Prise::notre; }
+  Prise prends() override {
+    if (!tient_ && !tenus().insert(cle_).second) return Prise::autre;
+    tient_ = true;
+    return Prise::notre;
+  }
 
   std::string debut() override {
     char t[32];
@@ -34,6 +52,8 @@ public:
 
 private:
   Descripteur fd_;
+  Cle cle_;
+  bool tient_ = false;
 };
 
 }  // namespace
@@ -52,10 +72,10 @@ std::unique_ptr<FichierVerrou> FichierVerrou::ouvre(const char* chemin, bool& et
     etranger = true;
     return nullptr;
   }
-  return std::make_unique<FichierPage>(std::move(fd));
+  return std::make_unique<FichierPage>(std::move(fd), Cle{st.st_dev, st.st_ino});
 }
 
-// Emscripten's process id: the same for every page, as only one runs here.
+// Emscripten's process id, the same in every page.
 std::int64_t numeroprocessus() { return ::getpid(); }
 
 }  // namespace tavlo::internal
