@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a set needs, only those that are missing.
-# Usage: scripts/deps.sh [build|test|bench|windows]
+# Usage: scripts/deps.sh [build|test|bench|windows|web]
 #   build  compile the game, its libraries and tools, and make its package (default)
 #   test   build, plus what the end-to-end tests drive and look with: a private
 #          X server and window manager, a sound server, screenshots, validators;
@@ -9,6 +9,8 @@
 #          data a French desktop is made from
 #   bench  test, plus the peer the start-up benchmark measures against
 #   windows  build, plus the Windows cross compiler, NSIS and the icon converter
+#   web    build, plus emscripten (with its node) for the browser build, and the
+#          headless Chromium and its driver that the browser tests run in
 set -euo pipefail
 
 ensemble=${1:-build}
@@ -26,12 +28,14 @@ test=(
 )
 bench=(sgt-puzzles time)
 windows=(g++-mingw-w64-x86-64 nsis imagemagick)
+web=(emscripten chromium chromium-driver)
 case "$ensemble" in
   build) packages=("${build[@]}") ;;
   test) packages=("${build[@]}" "${test[@]}") ;;
   bench) packages=("${build[@]}" "${test[@]}" "${bench[@]}") ;;
   windows) packages=("${build[@]}" "${windows[@]}") ;;
-  *) echo "usage: scripts/deps.sh [build|test|bench|windows]" >&2; exit 2 ;;
+  web) packages=("${build[@]}" "${web[@]}") ;;
+  *) echo "usage: scripts/deps.sh [build|test|bench|windows|web]" >&2; exit 2 ;;
 esac
 
 missing=()

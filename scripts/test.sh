@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds everything under AddressSanitizer and UndefinedBehaviorSanitizer and runs the whole suite;
 # builds the fuzz targets with clang and runs each over its corpus and for a few seconds; then
-# cross-builds the Windows program and runs its suites and end-to-end tests under Wine.
-# Usage: scripts/test.sh            (build directories: build-test/, build-fuzz/, build-windows-test/)
+# cross-builds the Windows program and runs its suites and end-to-end tests under Wine; builds the
+# browser suites with emscripten and runs them under node.
+# Usage: scripts/test.sh            (build directories: build-test/, build-fuzz/, build-windows-test/,
+#                                    build-web/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh test
@@ -37,6 +39,16 @@ win=0
 tests/windows/sous-wine.sh ctest --test-dir "$windows" --output-on-failure -j2 || win=$?
 echo "Windows build and tests: $(( (SECONDS - debut) / 60 )) min $(( (SECONDS - debut) % 60 )) s"
 
+# ---- Browser -----------------------------------------------------------------
+# The emscripten build of the libraries below the window system (build-web/,
+# its text tool taken from the native build above) and their suites under node;
+# it installs its own set (scripts/deps.sh web) and prints its times.
+debut=$SECONDS
+web=0
+bash scripts/web.sh --tests --natif "$PWD/$build" || web=$?
+echo "Browser build and tests: $(( (SECONDS - debut) / 60 )) min $(( (SECONDS - debut) % 60 )) s"
+
 [ "$linux" -eq 0 ] || { echo "Linux tests failed" >&2; exit "$linux"; }
 [ "$fumee" -eq 0 ] || { echo "Fuzz smoke failed" >&2; exit "$fumee"; }
 [ "$win" -eq 0 ] || { echo "Windows tests failed" >&2; exit "$win"; }
+[ "$web" -eq 0 ] || { echo "Browser tests failed" >&2; exit "$web"; }

@@ -93,9 +93,13 @@ TEST(Solveur, CountsLikeBacktracking) {
     std::vector<std::string> lignes;
     for (int k = 1 + static_cast<int>(gen() % 3); k > 0; --k)
       lignes.push_back(std::string("X") + sommets[gen() % 10]);
-    // loose cells, outside every complete group
-    for (int k = static_cast<int>(gen() % 3); k > 0; --k)
-      lignes.push_back(std::string(sommets[gen() % 10]) + "A2" + (gen() % 2 ? ":AB" : ":AF"));
+    // loose cells, outside every complete group; each one's two draws in
+    // statements of their own, since their order within one expression is
+    // the compiler's (clang's grids would not be GCC's)
+    for (int k = static_cast<int>(gen() % 3); k > 0; --k) {
+      const char* const bord = gen() % 2 ? ":AB" : ":AF";
+      lignes.push_back(std::string(sommets[gen() % 10]) + "A2" + bord);
+    }
     Grille g;
     charge(g, lignes);
     g.construit();

@@ -529,10 +529,9 @@ TEST(Disposition, SameListsInTheSameOrder) {
   };
   std::vector<Noms> grilles;
   std::mt19937 gen(1717);
-  std::uniform_int_distribution<int> nombre(1, 14);
   for (int essai = 0; essai < 60; ++essai) {
     Noms centres;
-    for (int n = nombre(gen); n > 0; --n) centres.push_back(geotest::tire(gen, 3).lettres);
+    for (int n = geotest::entier(gen, 1, 14); n > 0; --n) centres.push_back(geotest::tire(gen, 3).lettres);
     grilles.push_back(centres);
   }
   // Isolated groups with holes between them, and a zigzag of touching ones.
@@ -556,7 +555,7 @@ TEST(Disposition, SameListsInTheSameOrder) {
                                   &contours[0], &contours[1], &contours[2]})
       mele(*l);
   }
-  EXPECT_EQ(empreinte, 12242743412870790055ull);
+  EXPECT_EQ(empreinte, 7416306803157062167ull);
 }
 
 // Neighbours are found by their exact canonical name: a list item naming a

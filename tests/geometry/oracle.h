@@ -49,6 +49,20 @@ inline bool canonique(const Comptes& c) {
   return true;
 }
 
+// Draws that give the same values with every standard library: the
+// generator's output is fixed by the standard, its distributions and
+// std::shuffle are each library's own. A test that pins what its draws
+// produce (Disposition.SameListsInTheSameOrder) then sees the same grids in
+// every build, libstdc++'s and emscripten's libc++ alike.
+inline int entier(std::mt19937& gen, int mini, int maxi) {
+  return mini + static_cast<int>(gen() % static_cast<std::uint32_t>(maxi - mini + 1));
+}
+
+inline void melange(std::string& s, std::mt19937& gen) {
+  for (std::size_t i = s.size(); i > 1; --i)
+    std::swap(s[i - 1], s[gen() % static_cast<std::uint32_t>(i)]);
+}
+
 // Random step counts (0..maxi each) and one shuffled writing of them as
 // letters, so that the order of the steps varies between draws.
 struct Tirage {
@@ -57,13 +71,12 @@ struct Tirage {
 };
 
 inline Tirage tire(std::mt19937& gen, int maxi) {
-  std::uniform_int_distribution<int> loi(0, maxi);
   Tirage t;
   for (int k = 0; k < 6; ++k) {
-    t.comptes[k] = loi(gen);
+    t.comptes[k] = entier(gen, 0, maxi);
     t.lettres.append(static_cast<std::size_t>(t.comptes[k]), static_cast<char>('A' + k));
   }
-  std::shuffle(t.lettres.begin(), t.lettres.end(), gen);
+  melange(t.lettres, gen);
   return t;
 }
 

@@ -507,12 +507,6 @@ TEST_F(FichierReglages, AFailedSaveLeavesThePreviousFile) {
   avantremplacement = [](const char*) { return false; };
   EXPECT_FALSE(ecritreglages());
   EXPECT_EQ(lisreglages(), avant);
-
-  // Killed between writing and renaming: the previous save is what the next
-  // start finds.
-  avantremplacement = [](const char*) -> bool { ::_exit(9); };
-  EXPECT_EXIT(ecritreglages(), ::testing::ExitedWithCode(9), "");
-  EXPECT_EQ(lisreglages(), avant);
   avantremplacement = nullptr;
   r.remetdefauts();
   Grille g;
@@ -523,6 +517,32 @@ TEST_F(FichierReglages, AFailedSaveLeavesThePreviousFile) {
   // A folder where the file should be: nothing can be written, and nothing is lost.
   r.nomfichier.affecte(chemin("absent/TAVLO-demo117.TXT").c_str());
   EXPECT_FALSE(ecritreglages());
+}
+
+TEST_F(FichierReglages, AKilledSaveLeavesThePreviousFile) {
+#if GTEST_HAS_DEATH_TEST
+  Reglages& r = reglages();
+  r.grillecour = 2;
+  r.metpartie(2, "ABC");
+  ASSERT_TRUE(ecritreglages());
+  const std::string avant = lisreglages();
+
+  // Killed between writing and renaming: the previous save is what the next
+  // start finds.
+  r.grillecour = 4;
+  r.metpartie(2, "FED");
+  avantremplacement = [](const char*) -> bool { ::_exit(9); };
+  EXPECT_EXIT(ecritreglages(), ::testing::ExitedWithCode(9), "");
+  EXPECT_EQ(lisreglages(), avant);
+  avantremplacement = nullptr;
+  r.remetdefauts();
+  Grille g;
+  litreglages(g);
+  EXPECT_EQ(r.grillecour, 2);
+  EXPECT_STREQ(r.partie(2), "ABC");
+#else
+  GTEST_SKIP() << "a save killed halfway needs a second process (a death test), which this build has not";
+#endif
 }
 
 TEST(SavedGames, MetpartieGrowsTheListUpToN) {

@@ -125,13 +125,16 @@ constexpr const char* SUFFIXESAUVE = ".sauve~";
 constexpr const char* SUFFIXECOPIE = ".copie~";
 
 // The permission bits the saved file gets: those of the file it replaces, or
-// those any new file of this process would get.
+// those any new file of this process would get, always with the owner's
+// reading and writing. A mask that takes those away would leave a save its
+// own program cannot read back; emscripten reports a mask of 0777, which its
+// file system never applies, and would make every new save unreadable.
 mode_t droitsdesauvegarde(const char* chemin) {
   struct stat e;
   if (::stat(chemin, &e) == 0) return e.st_mode & 07777;
   const mode_t masque = ::umask(0);
   ::umask(masque);
-  return 0666 & ~masque;
+  return (0666 & ~masque) | S_IRUSR | S_IWUSR;
 }
 
 std::string dossierde(const char* chemin) {

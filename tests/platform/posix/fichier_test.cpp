@@ -120,6 +120,13 @@ TEST_F(Replacement, SauveKeepsThePermissionBits) {
   EXPECT_TRUE(sauve(liste, chemin("nouveau.txt").c_str()));
   ::umask(masque);
   EXPECT_EQ(fs::status(chemin("nouveau.txt")).permissions(), fs::perms(0644));
+
+  // A mask that takes the owner's own bits still leaves a file its program
+  // reads back and writes again.
+  const mode_t tout = ::umask(0777);
+  EXPECT_TRUE(sauve(liste, chemin("prive.txt").c_str()));
+  ::umask(tout);
+  EXPECT_EQ(fs::status(chemin("prive.txt")).permissions(), fs::perms(0600));
 }
 
 TEST_F(Replacement, ASaveRemovesOnlyTheRemainsOfKilledSaves) {
