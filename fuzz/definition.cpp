@@ -10,10 +10,13 @@
 // cells and the length of their names, which every step of the build
 // compares, copies and allocates: an entry costs the cells it names (six
 // for a group, one for a cell) times its name length plus COUTNOM. A few
-// entries cost little; the cap lets a grid of a dozen groups or some sixty
-// cells be built, with complete groups surrounded by others, but no input
-// can ask for a build of tens of milliseconds (a whole catalogue grid, or
-// names of hundreds of steps).
+// entries cost little; the cap lets a grid of four groups among a score of
+// cells be built (some twenty entries, a dozen complete and partial
+// groups), and keeps the runs near 800 a second under the sanitizers, as
+// with the three entries the target took before; no input can ask for a
+// build of tens of milliseconds (a whole catalogue grid, or names of
+// hundreds of steps). At 1200 (a dozen groups, some sixty cells) the runs
+// are four times slower.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -40,7 +43,7 @@ constexpr int CASESSOLVEUR = 48;
 
 // The cost a run may build, and the part of an entry's cost that does not
 // grow with its name.
-constexpr std::int64_t COUTMAX = 1200;
+constexpr std::int64_t COUTMAX = 400;
 constexpr std::int64_t COUTNOM = 16;
 
 std::int64_t coutde(const char* entree) {
