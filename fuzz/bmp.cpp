@@ -16,8 +16,12 @@ namespace {
 
 // Decoding cost follows the picture's area, which a few bytes of RLE8 can
 // make 4096 x 4096; beyond this the headers are checked but nothing is
-// decoded, so that every run stays short. The paths are the same.
-constexpr std::int64_t AIREMAX = 512 * 512;
+// decoded, so that every run stays short. The paths are the same: nothing
+// in the readers depends on the area, and a side may still reach the
+// readers' cap (4096 x 4). Three readings of a picture of 512 x 512 cost
+// some milliseconds under the sanitizers, most of it in allocating and
+// faulting in three copies of a megabyte; one of 128 x 128, a sixteenth.
+constexpr std::int64_t AIREMAX = 128 * 128;
 
 }  // namespace
 

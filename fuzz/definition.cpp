@@ -5,17 +5,29 @@
 // twice gives the same grid; a unique solution keeps the givens and breaks
 // no rule.
 //
-// Only the first ENTREES entries (fields of the lines) make the grid. Three
-// groups already make a fourth between them, partial groups, shared edges
-// and neighbours across groups, and reach nearly every branch of the
-// building that a large grid reaches; a large grid under the sanitizers
-// costs milliseconds a run, and the fuzzer must try a thousand a second.
+// The entries (fields of the lines) make the grid in order until their cost
+// would pass COUTMAX. What a build costs under the sanitizers follows the
+// cells and the length of their names, which every step of the build
+// compares, copies and allocates: an entry costs the cells it names (six
+// for a group, one for a cell) times its name length plus COUTNOM. A few
+// entries cost little; the cap lets a grid of four groups among a score of
+// cells be built (some twenty entries, a dozen complete and partial
+// groups), and keeps the runs near 800 a second under the sanitizers, as
+// with the three entries the target took before; no input can ask for a
+// build of tens of milliseconds (a whole catalogue grid, or names of
+// hundreds of steps). At 1200 (a dozen groups, some sixty cells) the runs
+// are four times slower.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "core/grille.h"
+#include "core/lignedef.h"
 #include "core/solveur.h"
 #include "propriete.h"
 #include "settings/chargement.h"
@@ -29,8 +41,38 @@ namespace {
 // are where its decisions are many and quick.
 constexpr int CASESSOLVEUR = 48;
 
-// Entries read per run: a group brings six cells, a cell one.
-constexpr std::int16_t ENTREES = 3;
+// The cost a run may build, and the part of an entry's cost that does not
+// grow with its name.
+constexpr std::int64_t COUTMAX = 400;
+constexpr std::int64_t COUTNOM = 16;
+
+std::int64_t coutde(const char* entree) {
+  tavlo::LigneDef d;
+  if (!d.lit(entree)) return 1;  // names nothing, read and dropped
+  const std::int64_t cellules = (d.groupe != 0 ? 6 : 0) + (d.cellule != 0 ? 1 : 0);
+  return cellules * (static_cast<std::int64_t>(std::strlen(d.texteetendu())) + COUTNOM);
+}
+
+// What the runs built, told when the fuzzer ends: how many grids, how many of
+// more than three entries, the largest.
+struct Bilan {
+  std::int64_t grilles = 0, grandes = 0;
+  std::int16_t entreesmax = 0, casesmax = 0, groupesmax = 0;
+  Bilan() {
+    std::atexit([] {
+      const Bilan& b = bilan();
+      std::fprintf(stderr,
+                   "definitions built: %lld, of more than three entries: %lld; largest: %d entries, "
+                   "%d cells, %d groups\n",
+                   static_cast<long long>(b.grilles), static_cast<long long>(b.grandes), b.entreesmax,
+                   b.casesmax, b.groupesmax);
+    });
+  }
+  static Bilan& bilan() {
+    static Bilan b;
+    return b;
+  }
+};
 
 void construit(const tavlo::ListeChaines& defs, std::int16_t niveau, tavlo::Grille& g) {
   g.setfromgrivecdef(defs);
@@ -44,18 +86,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   const auto niveau = static_cast<std::int16_t>(1 + data[0] % 7);
   tavlo::ListeChaines defs;
-  std::string ligne;
-  for (std::size_t k = 1; k <= size; ++k) {
-    const char c = k < size ? static_cast<char>(data[k]) : '\n';
-    if (c != '\n' && c != '\r' && c != 0) {
-      ligne += c;
-      continue;
+  std::int16_t entrees = 0;
+  {
+    tavlo::ListeChaines::Ajout ajout(defs);
+    std::int64_t total = 0;
+    std::string ligne;
+    tavlo::ListeChaines champs;
+    for (std::size_t k = 1; k <= size && total <= COUTMAX; ++k) {
+      const char c = k < size ? static_cast<char>(data[k]) : '\n';
+      if (c != '\n' && c != '\r' && c != 0) {
+        ligne += c;
+        continue;
+      }
+      champs.efface();
+      tavlo::ajoutedefinition(ligne.c_str(), champs);
+      ligne.clear();
+      for (const char* entree : champs) {
+        total += coutde(entree);
+        if (total > COUTMAX) break;
+        ajout.ajoute(entree);
+        ++entrees;
+      }
     }
-    tavlo::ajoutedefinition(ligne.c_str(), defs);
-    ligne.clear();
-    if (defs.nombre() >= ENTREES) break;
   }
-  while (defs.nombre() > ENTREES) defs.supprime(defs.nombre());
 
   // The neighbours, the dearest table, are made for the first build only:
   // the solver checks them.
@@ -65,10 +118,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   a.assurevoisins();
   verifie(a.nbcases() == b.nbcases() && a.nbhexas() == b.nbhexas() && a.nbgroupes() == b.nbgroupes(),
           "the same lines give the same counts");
-  for (std::int16_t i = 1; i <= a.nbcases(); ++i) {
+  Bilan& bilan = Bilan::bilan();
+  ++bilan.grilles;
+  if (entrees > 3) ++bilan.grandes;
+  bilan.entreesmax = std::max(bilan.entreesmax, entrees);
+  bilan.casesmax = std::max(bilan.casesmax, a.nbcases());
+  bilan.groupesmax = std::max(bilan.groupesmax, a.nbgroupes());
+  // The names in one walk of each list (element(i) walks from the front).
+  auto nomb = b.cases().begin();
+  std::int16_t i = 0;
+  for (const char* noma : a.cases()) {
+    ++i;
+    verifie(nomb != b.cases().end() && std::strcmp(noma, *nomb) == 0, "the same cells in the same order");
+    ++nomb;
     const tavlo::Case& x = a.cellule(i);
     const tavlo::Case& y = b.cellule(i);
-    verifie(std::string(a.cases().element(i)) == b.cases().element(i), "the same cells in the same order");
     verifie(x.x == y.x && x.y == y.y && x.lig == y.lig && x.col == y.col, "the same positions");
     verifie(x.val == y.val && x.fixe == y.fixe && x.sol == y.sol && x.niv == y.niv, "the same givens");
     if (x.fixe) verifie(x.val == x.sol && x.val >= 1 && x.val <= 6, "a given holds its value");
@@ -77,6 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       verifie(v >= 0 && v <= a.nbcases() && v != i, "a neighbour is another cell");
     }
   }
+  verifie(i == a.nbcases() && nomb == b.cases().end(), "as many names as cells");
 
   if (a.nbcases() > CASESSOLVEUR) return 0;
   const tavlo::Resolution r = tavlo::resous(a);

@@ -7,6 +7,10 @@
 // with a code that reads, and is then written back as it was read.
 //
 // The file lives in a folder of its own, in memory when the system has one.
+// The target itself writes and reads it with plain system calls into
+// buffers kept from run to run: the settings' own reading and saving, which
+// are what is fuzzed, are the dear part of a run.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstddef>
@@ -14,8 +18,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -60,16 +62,36 @@ const std::string& fichier() {
   return chemin;
 }
 
-std::string contenu() {
-  std::ifstream f(fichier(), std::ios::binary);
-  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+// The whole file into cible (emptied first).
+void contenu(std::string& cible) {
+  cible.clear();
+  const int fd = ::open(fichier().c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return;
+  char tampon[8192];
+  for (ssize_t n; (n = ::read(fd, tampon, sizeof tampon)) != 0;) {
+    if (n < 0) std::abort();
+    cible.append(tampon, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+}
+
+void ecritentree(const std::uint8_t* data, std::size_t size) {
+  const int fd = ::open(fichier().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) std::abort();
+  for (std::size_t fait = 0; fait < size;) {
+    const ssize_t n = ::write(fd, data + fait, size - fait);
+    if (n <= 0) std::abort();
+    fait += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
 }
 
 Lu lit(Temps& temps) {
   tavlo::Reglages& r = tavlo::reglages();
   r.remetdefauts();
   temps.s.clear();
-  tavlo::Grille g;
+  // Only the cell size is applied to it: one grid serves every reading.
+  static tavlo::Grille g;
   tavlo::litreglages(g);
   Lu l{r.grillecour, r.tca,  r.gauche, r.haut, r.anglais, r.chro,
        r.cviz,       {},     temps.s,  r.code.texte(), r.niveaugen, {}};
@@ -87,10 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static Temps temps;
   tavlo::reglages().temps = &temps;
   tavlo::reglages().nomfichier.affecte(fichier().c_str());
-  {
-    std::ofstream f(fichier(), std::ios::binary | std::ios::trunc);
-    f.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-  }
+  ecritentree(data, size);
 
   const Lu premier = lit(temps);
   const std::int16_t generee = tavlo::grillegeneree();
@@ -106,7 +125,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     verifie(h >= 0 && h <= tavlo::INDICESMAX, "a count of hints in range");
   verifie(premier.tca == 40 || premier.tca == 50 || premier.tca == 60 || premier.tca == 70, "a known cell size");
   verifie(tavlo::ecritreglages(), "the settings are written");
-  const std::string ecrit = contenu();
+  static std::string ecrit, reecrit;
+  contenu(ecrit);
 
   const Lu second = lit(temps);
   // Every grid's time reads back, 0 for none; with the option off none is saved.
@@ -118,6 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   verifie(second == attendu, "a saved file reads back as it was read");
   verifie(tavlo::ecritreglages(), "the settings are written again");
-  verifie(contenu() == ecrit, "a second save writes the same file");
+  contenu(reecrit);
+  verifie(reecrit == ecrit, "a second save writes the same file");
   return 0;
 }

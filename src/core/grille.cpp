@@ -3,8 +3,6 @@
 #include "core/grille.h"
 
 #include <algorithm>
-#include <string>
-#include <unordered_map>
 
 #include "core/etatjeu.h"
 #include "geometry/disposition.h"
@@ -122,20 +120,17 @@ void Grille::assurelistes() {
   centres.triunique();
   hexas_.echange(centres);
 
-  const NomsRelatifs& relatifs = nomsrelatifs();
-  {
-    ListeChaines::Ajout ajout(cases_);
-    for (const char* centre : hexas_) {
-      for (const Chaine& r : relatifs.groupe) {
-        relatif(centre, r.texte(), nom);
-        ajout.ajoute(nom.texte());
-      }
-    }
-  }
+  cellulesdesgroupes(hexas_, cases_);
   cases_.triunique();
   nbcases_ = taillede(cases_);
 
-  trouvegroupes(cases_, hexas_, hexaps_);
+  // The vertices, which the groups are found from, are those assurepoints
+  // would make: made once for both.
+  points_.efface();
+  construitpoints(cases_, points_);
+  nbpoints_ = taillede(points_);
+  pointsok_ = 1;
+  trouvegroupes(cases_, points_, hexas_, hexaps_);
   nbhexas_ = taillede(hexas_);
   nbhexaps_ = taillede(hexaps_);
   nbgroupes_ = somme16(nbhexas_, nbhexaps_);
@@ -206,37 +201,18 @@ void Grille::assurepositions() {
 void Grille::assurevoisins() {
   if (voisinsok_) return;
   assurelistes();
-  voisins_.efface();
-  construitvoisins(cases_, voisins_);
   tablevoisins_.assign(static_cast<std::size_t>(nbcases_) + 1, Voisinage{});
-  // The numbers numero() would give, found in constant time: keys folded as
-  // the list compares them, the first of equal names kept.
-  auto cle = [](std::string nomcase) {
-    for (char& c : nomcase) c = majuscule(c);
-    return nomcase;
-  };
-  std::unordered_map<std::string, std::int16_t> numeros;
-  std::int16_t n = 0;
-  for (const char* nomcase : cases_) numeros.emplace(cle(nomcase), ++n);
-  auto numerode = [&](const std::string& nomcase) -> std::int16_t {
-    const auto trouve = numeros.find(cle(nomcase));
-    return trouve == numeros.end() ? 0 : trouve->second;
-  };
-  // Each line: "name,  neighbour,neighbour,...,"
-  Chaine reste;
-  Chaine champ;
-  for (const char* ligne : voisins_) {
-    reste.affecte(ligne);
-    champ.extraitchamp(reste.texte());
-    const std::int16_t i = numerode(champ.texte());
-    if (i < 1 || i > nbcases_) continue;
+  // Each line is "name,  neighbour,neighbour,...,"; the table holds the
+  // numbers numero() gives those names, told by the builder of the lines as
+  // it writes them (the cell names are distinct ignoring case, so each is
+  // its own first match).
+  construitvoisins(cases_, voisins_, [this](std::int16_t i, const std::int16_t* proches, int n) {
+    if (i < 1 || i > nbcases_) return;
+    Voisinage& v = tablevoisins_[static_cast<std::size_t>(i)];
     int k = 0;
-    while (reste.nonvide() && k < Voisinage::NB) {
-      champ.extraitchamp(reste.texte());
-      if (const std::int16_t j = numerode(champ.texte()))
-        tablevoisins_[static_cast<std::size_t>(i)].v[k++] = j;
-    }
-  }
+    for (int p = 0; p < n && k < Voisinage::NB; ++p)
+      if (proches[p] >= 1) v.v[k++] = proches[p];
+  });
   voisinsok_ = 1;
 }
 

@@ -3,10 +3,15 @@
 // reaches its threshold. On loosely packed grids a shift raises the
 // effective level of the easy levels, so they show fewer givens there.
 #include <algorithm>
+#include <cstring>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "core/grille.h"
 #include "core/lignedef.h"
 #include "text/nombres.h"
+#include "text/texte.h"
 
 namespace tavlo {
 
@@ -14,13 +19,44 @@ namespace {
 
 constexpr std::int16_t POURCENTS[7] = {75, 80, 85, 90, 95, 100, 120};
 
+// The positions of a list's items by name, ignoring case, the first of equal
+// names kept: what ListeChaines::cherche answers, without a walk per name.
+class Noms {
+public:
+  explicit Noms(const ListeChaines& liste) {
+    std::int16_t n = 0;
+    for (const char* nom : liste) {
+      if (n == ListeChaines::MAXITEMS) break;
+      positions_.emplace(plie(nom), ++n);
+    }
+  }
+  std::int16_t numero(const char* nom) const {
+    const auto trouve = positions_.find(plie(nom));
+    return trouve == positions_.end() ? 0 : trouve->second;
+  }
+
+private:
+  static std::string plie(const char* nom) {
+    std::string s(nom);
+    for (char& c : s) c = majuscule(c);
+    return s;
+  }
+  std::unordered_map<std::string, std::int16_t> positions_;
+};
+
 }  // namespace
 
 void Grille::setfromgrivecdef(const ListeChaines& lignes) {
   vide();
   LigneDef d;
-  Chaine nomcase;
-  Chaine valeur;
+  std::string nomcase;
+  // "name=value,tag" of each valued cell, the last line's for a cell given
+  // twice, in the order the cells first come. Names are upper case and end
+  // with their ":AB" or ":AF", so none is the start of another: written key
+  // by key with ecritcle, the list would hold the same items, as many as it
+  // has room for in that order, sorted by name.
+  std::vector<std::string> items;
+  std::unordered_map<std::string, std::size_t> itemde;
   {
     // One walk over the lines and one for each list built (by position and
     // appending at the end, each would walk the whole list once more).
@@ -29,15 +65,28 @@ void Grille::setfromgrivecdef(const ListeChaines& lignes) {
       if (!d.lit(ligne)) continue;
       if (d.groupe) centres.ajoute(d.texteetendu());
       if (!d.cellule) continue;
-      nomcase.affecte2(d.texteetendu(), d.haut ? ":AB" : ":AF");
-      cellules.ajoute(nomcase.texte());
+      nomcase.assign(d.texteetendu());
+      nomcase += d.haut ? ":AB" : ":AF";
+      cellules.ajoute(nomcase.c_str());
       if (d.val != 0) {
-        valeur.numerote2("#,#", d.val, d.niv);
-        valeurs_.ecritcle(nomcase.texte(), valeur.texte());
+        std::string item = nomcase;
+        item += '=';
+        item += std::to_string(d.val);
+        item += ',';
+        item += std::to_string(d.niv);
+        const auto [place, neuf] = itemde.emplace(nomcase, items.size());
+        if (neuf) items.push_back(std::move(item));
+        else items[place->second] = std::move(item);
         valeurspresentes_ = 1;
       }
     }
   }
+  {
+    ListeChaines::Ajout ajout(valeurs_);
+    for (const std::string& item : items)
+      if (!ajout.ajoute(item.c_str())) break;
+  }
+  valeurs_.trie();
   cases_.triunique();
   hexas_.triunique();
   assurelistes();
@@ -58,12 +107,14 @@ std::int16_t Grille::calculedecalage() {
   assurelistes();
   int plus = 0;
   Chemin c;
+  // hexas_.cherche() for each neighbour, in constant time.
+  const Noms centres(hexas_);
   for (const char* centre : hexas_) {
     int entoures = 0;
     for (int k = 0; k < 6; ++k) {
       c.fixetexte(centre);
       c.fixecompte(k, static_cast<std::uint16_t>(c.compte(k) + 1));
-      if (hexas_.cherche(c.texteetendu()) != 0) ++entoures;
+      if (centres.numero(c.texteetendu()) != 0) ++entoures;
     }
     plus = std::max(plus, entoures);
   }
@@ -119,12 +170,16 @@ void Grille::assurevaleurs() {
     c.fixe = 0;
   }
   if (valeurspresentes_) {
-    Chaine cle;
+    // Each item split at its first "=" (separe), in one walk of the list, and
+    // its name numbered as numero() would.
+    const Noms numeros(cases_);
+    std::string cle;
     Chaine valeur;
-    const std::int16_t n = valeurs_.nombre();
-    for (int l = 1; l <= n; ++l) {
-      valeurs_.separe(l, cle, valeur);
-      const std::int16_t i = numero(cle.texte());
+    for (const char* item : valeurs_) {
+      const char* egal = std::strchr(item, '=');
+      cle.assign(item, egal != nullptr ? static_cast<std::size_t>(egal - item) : 0);
+      valeur.affecte(egal != nullptr ? egal + 1 : "");
+      const std::int16_t i = numeros.numero(cle.c_str());
       if (!estcase(i)) continue;
       const std::int32_t v = entier(valeur.texte());
       const std::int32_t tag = entier(valeur.texte());

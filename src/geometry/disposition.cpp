@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "geometry/internal/lettres.h"
 #include "geometry/noms.h"
@@ -117,6 +119,12 @@ struct HacheCle {
 // never equal a built name, so they are never found.
 class Reperage {
 public:
+  // A cell found: its text in the list and its 1-based position there.
+  struct Trouvee {
+    const char* nom;
+    std::int16_t position;
+  };
+
   explicit Reperage(const ListeChaines& cases) {
     const NomsRelatifs& rel = nomsrelatifs();
     for (int k = 0; k < 6; ++k) {
@@ -125,7 +133,9 @@ public:
       relatifs_[k].haut = esthaut(rel.groupe[k].texte());
     }
     std::string canon;
+    std::int16_t position = 0;
     for (const char* nom : cases) {
+      ++position;
       internal::canonise(nom, canon, false);
       if (canon != nom) continue;
       // a vertex path, then ":AB" or ":AF" as the whole suffix
@@ -136,13 +146,13 @@ public:
       internal::litchemin(nom, comptes);
       Cle c{0, 0, suffixe[2] == 'B'};
       internal::doubleesde(comptes, c.x, c.y);
-      cellules_.emplace(c, nom);
+      cellules_.emplace(c, Trouvee{nom, position});
     }
   }
 
   // The cells among the six triangles around the vertex with the normalised
-  // counts `sommet`; their names go to trouvees when given.
-  int autour(const std::uint16_t sommet[6], ListeChaines::Ajout* trouvees) const {
+  // counts `sommet`; they are appended to trouvees when given.
+  int autour(const std::uint16_t sommet[6], std::vector<Trouvee>* trouvees) const {
     // While the steps add up to less than 16 bits no count wraps, and the
     // canonical name of vertex + relative name is that of the summed
     // position; past that, the counts are summed and normalised as a name
@@ -165,7 +175,7 @@ public:
       const auto trouve = cellules_.find(c);
       if (trouve == cellules_.end()) continue;
       ++n;
-      if (trouvees != nullptr) trouvees->ajoute(trouve->second);
+      if (trouvees != nullptr) trouvees->push_back(trouve->second);
     }
     return n;
   }
@@ -178,7 +188,7 @@ private:
     bool haut = false;
   };
   Relatif relatifs_[6];
-  std::unordered_map<Cle, const char*, HacheCle> cellules_;
+  std::unordered_map<Cle, Trouvee, HacheCle> cellules_;
 };
 
 }  // namespace
@@ -267,9 +277,30 @@ void construitpoints(const ListeChaines& cases, ListeChaines& points) {
 }
 
 void trouvegroupes(const ListeChaines& cases, ListeChaines& hexas, ListeChaines& hexaps) {
-  const Reperage reperage(cases);
   ListeChaines points;
   construitpoints(cases, points);
+  trouvegroupes(cases, points, hexas, hexaps);
+}
+
+void cellulesdesgroupes(const ListeChaines& hexas, ListeChaines& cases) {
+  const NomsRelatifs& relatifs = nomsrelatifs();
+  // relatif(), its buffers kept from name to name
+  std::string place;
+  std::string nom;
+  ListeChaines::Ajout ajout(cases);
+  for (const char* centre : hexas) {
+    for (const Chaine& r : relatifs.groupe) {
+      place.assign(centre);
+      place += r.texte();
+      internal::canonise(place.c_str(), nom, false);
+      ajout.ajoute(nom.c_str());
+    }
+  }
+}
+
+void trouvegroupes(const ListeChaines& cases, const ListeChaines& points, ListeChaines& hexas,
+                   ListeChaines& hexaps) {
+  const Reperage reperage(cases);
   // Appended, not inserted one by one: the sort at the end gives the same
   // sorted list without duplicates.
   {
@@ -290,26 +321,70 @@ void trouvegroupes(const ListeChaines& cases, ListeChaines& hexas, ListeChaines&
 }
 
 void construitvoisins(const ListeChaines& cases, ListeChaines& voisins) {
+  construitvoisins(cases, voisins, nullptr);
+}
+
+void construitvoisins(const ListeChaines& cases, ListeChaines& voisins,
+                      const std::function<void(std::int16_t, const std::int16_t*, int)>& proches) {
   voisins.efface();
   const Reperage reperage(cases);
-  Chaine ligne;
+  // A key names one cell, the first of the list with that canonical name, and
+  // two keys never give names equal ignoring case: the cells found are equal
+  // exactly when they are the same text of the list, and at most one of
+  // them is the cell itself. Sorting them, dropping the repeats and the cell
+  // gives the line that a list of them sorted without duplicates would give,
+  // without a list per cell.
+  // In a list sorted without equals (as a grid's is), the order of the
+  // positions is that of the names.
+  bool triee = true;
+  const char* avant = nullptr;
+  for (const char* nom : cases) {
+    if (avant != nullptr && compare(avant, nom) != 2) {
+      triee = false;
+      break;
+    }
+    avant = nom;
+  }
+  std::vector<Reperage::Trouvee> autour;
+  std::vector<std::int16_t> positions;
+  std::string ligne;
   ListeChaines::Ajout ajout(voisins);
   std::uint16_t comptes[6];
+  std::int16_t position = 0;
   for (const char* nom : cases) {
-    ListeChaines proches;
-    {
-      // the cells around the three vertices of the triangle
-      ListeChaines::Ajout autour(proches);
-      for (const char* pas : {"", "A", esthaut(nom) ? "B" : "F"}) {
-        sommetde(nom, pas, comptes);
-        reperage.autour(comptes, &autour);
-      }
+    ++position;
+    autour.clear();
+    // the cells around the three vertices of the triangle
+    for (const char* pas : {"", "A", esthaut(nom) ? "B" : "F"}) {
+      sommetde(nom, pas, comptes);
+      reperage.autour(comptes, &autour);
     }
-    proches.triunique();
-    proches.supprime(proches.cherche(nom));
-    ligne.affecte2(nom, ",  ");
-    for (const char* proche : proches) ligne.ajoute2(proche, ",");
-    ajout.ajoute(ligne.texte());
+    if (triee) {
+      std::sort(autour.begin(), autour.end(), [](const Reperage::Trouvee& a, const Reperage::Trouvee& b) {
+        return a.position < b.position;
+      });
+    } else {
+      std::sort(autour.begin(), autour.end(), [](const Reperage::Trouvee& a, const Reperage::Trouvee& b) {
+        return compare(a.nom, b.nom) == 2;
+      });
+    }
+    const auto meme = [](const Reperage::Trouvee& a, const Reperage::Trouvee& b) { return a.nom == b.nom; };
+    autour.erase(std::unique(autour.begin(), autour.end(), meme), autour.end());
+    autour.erase(std::remove_if(autour.begin(), autour.end(),
+                                [nom](const Reperage::Trouvee& t) { return egalemaj(t.nom, nom); }),
+                 autour.end());
+    ligne.assign(nom);
+    ligne += ",  ";
+    for (const Reperage::Trouvee& t : autour) {
+      ligne += t.nom;
+      ligne += ',';
+    }
+    ajout.ajoute(ligne.c_str());
+    if (proches) {
+      positions.clear();
+      for (const Reperage::Trouvee& t : autour) positions.push_back(t.position);
+      proches(position, positions.data(), static_cast<int>(positions.size()));
+    }
   }
 }
 

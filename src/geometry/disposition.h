@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "text/chaine.h"
 #include "text/listechaines.h"
@@ -51,8 +52,20 @@ void construitpoints(const ListeChaines& cases, ListeChaines& points);
 // Adds complete centres (all six triangles are cells) to hexas unless present
 // and partial centres (3 to 5) to hexaps; both end sorted without duplicates.
 void trouvegroupes(const ListeChaines& cases, ListeChaines& hexas, ListeChaines& hexaps);
+// The same with the vertices of the cells given, as construitpoints makes them.
+void trouvegroupes(const ListeChaines& cases, const ListeChaines& points, ListeChaines& hexas,
+                   ListeChaines& hexaps);
+// Appends to cases the six cells of each centre of hexas, centre by centre in
+// the order of NomsRelatifs::groupe: relatif(centre, groupe[k]) for each.
+void cellulesdesgroupes(const ListeChaines& hexas, ListeChaines& cases);
 // One line per cell, in cases order: name, ",  ", each neighbour name + ",".
 void construitvoisins(const ListeChaines& cases, ListeChaines& voisins);
+// The same, and for each cell i, in cases order, the positions in cases of
+// the neighbours of its line, in the line's order: proches(i, positions, n).
+// What reading the lines back and looking up each name would give, without
+// the names.
+void construitvoisins(const ListeChaines& cases, ListeChaines& voisins,
+                      const std::function<void(std::int16_t, const std::int16_t*, int)>& proches);
 // lig[i], col[i] for cell i = 1..nombre (index 0 unused).
 void lignescolonnes(const ListeChaines& cases, std::int16_t* lig, std::int16_t* col,
                     std::int16_t& nblignes, std::int16_t& nbcolonnes);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -61,8 +62,9 @@ int classe(const char* arete) {
 // Outline edges that are spokes of a group, or that two groups share, lie
 // inside the grid: they leave the outline, the shared ones joining the
 // spokes once. The outline list is sorted with its duplicates side by side.
-void separe(ListeChaines& rayons, ListeChaines& contour) {
-  Ensemble dedans(rayons);
+// dedans holds every spoke of the class of these lists (and may hold edges
+// of other classes, which never equal these); the shared edges join it.
+void separe(ListeChaines& rayons, ListeChaines& contour, Ensemble& dedans) {
   ListeChaines restants;
   {
     ListeChaines::Ajout ajoutrayon(rayons), ajoutreste(restants);
@@ -98,44 +100,62 @@ void separe(ListeChaines& rayons, ListeChaines& contour) {
 // "PA:A" become "P:AA". Each item, in order, swallows the item that starts
 // where it ends, and so on; the swallowed items go and the others keep their
 // order. Starts never move and a run ends where its last item ended, so each
-// end vertex is computed once and items are found by their start.
+// end vertex is computed once and items are found by their start. The items
+// are read where the list holds them; only a run that swallowed another has
+// a text of its own.
 void fusionne(ListeChaines& liste) {
-  std::vector<std::string> items;
-  std::vector<std::string> fins;  // end vertex of each item as read
-  std::unordered_map<std::string, std::size_t> parDebut;
+  struct Item {
+    const char* lu;       // the item as the list holds it
+    std::string propre;   // its text once it has swallowed another
+    bool change = false;
+    std::string fin;      // end vertex of the run
+    bool avale = false;
+    const char* texte() const { return change ? propre.c_str() : lu; }
+  };
+  std::vector<Item> items;
+  std::unordered_map<std::string_view, std::size_t> parDebut;
   std::string joint;
-  std::string fin;
   for (const char* item : liste) {
+    Item it;
+    it.lu = item;
     // The end vertex: the whole path with the ":" dropped.
     joint.assign(item);
     joint.erase(std::remove(joint.begin(), joint.end(), ':'), joint.end());
-    internal::canonise(joint.c_str(), fin, false);
+    internal::canonise(joint.c_str(), it.fin, false);
     const char* deuxpoints = std::strchr(item, ':');
-    const std::string debut(item, deuxpoints != nullptr ? deuxpoints : item + std::strlen(item));
+    const std::size_t ldebut =
+        deuxpoints != nullptr ? static_cast<std::size_t>(deuxpoints - item) : std::strlen(item);
     // Of items with the same start, the first one is found, as a search
     // from the front would.
-    parDebut.emplace(debut, items.size());
-    items.emplace_back(item);
-    fins.push_back(fin);
+    parDebut.emplace(std::string_view(item, ldebut), items.size());
+    items.push_back(std::move(it));
   }
-  std::vector<bool> avale(items.size(), false);
   for (std::size_t i = 0; i < items.size(); ++i) {
-    if (avale[i]) continue;
+    if (items[i].avale) continue;
     for (;;) {
-      const auto trouve = parDebut.find(fins[i]);
+      const auto trouve = parDebut.find(items[i].fin);
       if (trouve == parDebut.end() || trouve->second == i) break;
       const std::size_t j = trouve->second;
-      const std::size_t deuxpoints = items[j].find(':');
-      items[i] += items[j].substr(deuxpoints == std::string::npos ? items[j].size() : deuxpoints + 1);
-      fins[i] = fins[j];
-      avale[j] = true;
+      Item& run = items[i];
+      if (!run.change) {
+        run.propre.assign(run.lu);
+        run.change = true;
+      }
+      const char* suite = items[j].texte();
+      const char* deuxpoints = std::strchr(suite, ':');
+      run.propre += deuxpoints != nullptr ? deuxpoints + 1 : "";
+      run.fin = items[j].fin;
+      items[j].avale = true;
       parDebut.erase(trouve);
     }
   }
-  liste.efface();
-  ListeChaines::Ajout ajout(liste);
-  for (std::size_t i = 0; i < items.size(); ++i)
-    if (!avale[i]) ajout.ajoute(items[i].c_str());
+  ListeChaines runs;
+  {
+    ListeChaines::Ajout ajout(runs);
+    for (const Item& it : items)
+      if (!it.avale) ajout.ajoute(it.texte());
+  }
+  liste.echange(runs);
 }
 
 }  // namespace
@@ -205,6 +225,10 @@ void traits(const ListeChaines& hexas, ListeChaines interieurs[3], ListeChaines 
     contours[c].efface();
   }
   const NomsRelatifs& rel = nomsrelatifs();
+  // Every spoke, of all classes; separe takes it for the spokes of one
+  // class while each went into its list (none was refused by a full one).
+  Ensemble vus;
+  bool complets = true;
   {
     // Spokes once each, outline edges with their repeats; both lists are
     // sorted before they are used, as inserting each in place would leave
@@ -215,7 +239,6 @@ void traits(const ListeChaines& hexas, ListeChaines interieurs[3], ListeChaines 
     ListeChaines::Ajout aretes[3] = {ListeChaines::Ajout(contours[0]),
                                      ListeChaines::Ajout(contours[1]),
                                      ListeChaines::Ajout(contours[2])};
-    Ensemble vus;
     // relatif(), its buffers kept from name to name
     std::string texte;
     std::string nom;
@@ -228,7 +251,7 @@ void traits(const ListeChaines& hexas, ListeChaines interieurs[3], ListeChaines 
     for (const char* centre : hexas) {
       for (const Chaine& r : rel.rayons) {
         const char* arete = relatifde(centre, r);
-        if (vus.ajoute(arete)) rayons[classe(arete)].ajoute(arete);
+        if (vus.ajoute(arete) && !rayons[classe(arete)].ajoute(arete)) complets = false;
       }
       for (const Chaine& r : rel.contour) {
         const char* arete = relatifde(centre, r);
@@ -238,7 +261,12 @@ void traits(const ListeChaines& hexas, ListeChaines interieurs[3], ListeChaines 
   }
   for (int c = 0; c < 3; ++c) {
     contours[c].trie();
-    separe(interieurs[c], contours[c]);
+    if (complets) {
+      separe(interieurs[c], contours[c], vus);
+    } else {
+      Ensemble dedans(interieurs[c]);
+      separe(interieurs[c], contours[c], dedans);
+    }
     fusionne(interieurs[c]);
     fusionne(contours[c]);
   }
