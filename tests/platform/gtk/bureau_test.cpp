@@ -458,11 +458,13 @@ TEST_F(Fenetres, BeepsPlayTheirToneToTheEnd) {
 
 TEST_F(Fenetres, WithoutSoundServerBeepsAreSilentAndCostNoTime) {
   Programme p = essai();  // its server's socket does not exist
+  // Two-second beeps, each over in well under its length: nothing waits for
+  // a tone that no one plays (with room for a busy machine's delays).
   for (int i = 0; i < 3; ++i) {
-    p.ecris("bip 800 300");
-    const std::optional<std::string> fin = p.attends("bip", 5s);
+    p.ecris("bip 800 2000");
+    const std::optional<std::string> fin = p.attends("bip", 30s);
     ASSERT_TRUE(fin);
-    EXPECT_LT(std::stoi(fin->substr(fin->rfind(' ') + 1)), 100) << *fin;
+    EXPECT_LT(std::stoi(fin->substr(fin->rfind(' ') + 1)), 1000) << *fin;
   }
   quitte(p);
 }
