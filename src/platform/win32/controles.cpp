@@ -3,7 +3,9 @@
 // the measure at the screen's scale.
 #include "platform/win32/internal/etat.h"
 
+#include <memory>
 #include <string>
+#include <type_traits>
 
 #include "platform/internal/objet.h"
 #include "platform/windows/utf16.h"
@@ -66,15 +68,26 @@ void SystemeWin32::deplacecontrole(Fen controle, const Cadre& c) {
 Dimension SystemeWin32::mesure(const char* texte) {
   HDC dc = GetDC(nullptr);
   if (dc == nullptr) return {};
-  HGDIOBJ avant = SelectObject(dc, GetStockObject(SYSTEM_FONT));
+  // In units: the system font at its 96-dpi height. The system makes it for
+  // the screen's dpi, and not always in proportion (Wine keeps its width),
+  // so on another dpi it is made again at that height, at the face's own
+  // width.
+  HGDIOBJ police = GetStockObject(SYSTEM_FONT);
+  std::unique_ptr<std::remove_pointer_t<HFONT>, SupprimeObjet> unite;
+  LOGFONTW lf{};
+  if (e_->dpi != 96 && GetObjectW(police, sizeof lf, &lf) == sizeof lf) {
+    lf.lfHeight = MulDiv(lf.lfHeight, 96, e_->dpi);
+    lf.lfWidth = 0;
+    unite.reset(CreateFontIndirectW(&lf));
+    if (unite) police = unite.get();
+  }
+  HGDIOBJ avant = SelectObject(dc, police);
   const std::wstring w = versutf16(texte);
   SIZE s{};
   GetTextExtentPoint32W(dc, w.c_str(), static_cast<int>(w.size()), &s);
   SelectObject(dc, avant);
   ReleaseDC(nullptr, dc);
-  // The system font is made for the screen's dpi: its size at 96 dpi, in units.
-  const auto unites = [&](LONG v) { return static_cast<std::int32_t>((v * 96 + e_->dpi - 1) / e_->dpi); };
-  return {unites(s.cx), unites(s.cy)};
+  return {s.cx, s.cy};
 }
 
 }  // namespace tavlo
