@@ -22,11 +22,13 @@ add_custom_command(OUTPUT ${TAVLO_ICO}
   COMMENT "Windows icon"
   VERBATIM)
 
-# The icon inside the executable, named TAVLO for the window class.
+# The icon inside the executable, named TAVLO for the window class, and its
+# manifest (resource 1 of type 24, RT_MANIFEST): DPI aware.
 set(TAVLO_RC ${CMAKE_BINARY_DIR}/icones/tavlo.rc)
-file(WRITE ${TAVLO_RC} "TAVLO ICON \"${TAVLO_ICO}\"\n")
+set(TAVLO_MANIFESTE ${PROJECT_SOURCE_DIR}/src/main/win32.manifest)
+file(WRITE ${TAVLO_RC} "TAVLO ICON \"${TAVLO_ICO}\"\n1 24 \"${TAVLO_MANIFESTE}\"\n")
 add_custom_target(tavlo_icone DEPENDS ${TAVLO_ICO})
-set_source_files_properties(${TAVLO_RC} PROPERTIES OBJECT_DEPENDS ${TAVLO_ICO})
+set_source_files_properties(${TAVLO_RC} PROPERTIES OBJECT_DEPENDS "${TAVLO_ICO};${TAVLO_MANIFESTE}")
 target_sources(tavlo_jeu PRIVATE ${TAVLO_RC})
 add_dependencies(tavlo_jeu tavlo_icone)
 

@@ -63,3 +63,10 @@ set_tests_properties(son_windows PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
 add_test(NAME installateur_windows
          COMMAND bash ${PROJECT_SOURCE_DIR}/tests/windows/installateur.sh ${CMAKE_BINARY_DIR})
 set_tests_properties(installateur_windows PROPERTIES TIMEOUT 600)
+# On a dense screen (192 dpi against 96): on a screen of its own twice the
+# usual size, so that both see the same screen in units, in a Wine prefix of
+# its own, since it changes the prefix's dpi.
+add_test(NAME dpi_windows
+         COMMAND env TAVLO_ECRAN=2560x2048 bash ${PROJECT_SOURCE_DIR}/tests/windows/sous-wine.sh
+                 bash ${PROJECT_SOURCE_DIR}/tests/windows/dpi_windows.sh $<TARGET_FILE:tavlo_jeu>)
+set_tests_properties(dpi_windows PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)

@@ -1,7 +1,8 @@
 // The GDI drawing layer under Wine, by its pixels: the fill and outline
 // rules of the native calls, object lifetimes while selected, block copies
 // (overlapping, enlarged, from a compact bitmap), fonts and Windows-1252
-// text. These are the reference pixels the cairo layer imitates.
+// text. These are the reference pixels the cairo layer imitates. At a
+// scale (a dense screen), the same drawing at the device's pixels.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,6 +11,7 @@
 
 #include "platform/dessin.h"
 #include "platform/essai/trace.h"
+#include "platform/internal/objet.h"
 #include "support/dessin.h"
 
 namespace tavlo {
@@ -142,6 +144,129 @@ TEST(Gdi, FontsTakeTheCellHeightAndTextIsWindows1252) {
   t.c->ecrittexte(100, 40, "\x80", 1);  // the euro sign
   EXPECT_GT(t.compte(rougeplat, 80, 10, 120, 42), 20);
   EXPECT_EQ(t.compte(rougeplat, 0, 0, 70, 60), 0);  // centred on 100
+}
+
+// The windows' scale for the length of a test; 1 again after it.
+struct Echelle {
+  explicit Echelle(std::int32_t e) { internal::fixeechelleecran(e); }
+  ~Echelle() { internal::fixeechelleecran(1); }
+  Echelle(const Echelle&) = delete;
+  Echelle& operator=(const Echelle&) = delete;
+};
+
+// A frame buffer of the windows' scale (as the game's are) in a memory
+// context, filled with white, read by device pixel.
+struct Tampon {
+  std::unique_ptr<Contexte> ecran = creecontexteimage(4, 4);
+  Garde b;
+  std::unique_ptr<Contexte> c = creecontextememoire(*ecran);
+  Tampon(std::int32_t l, std::int32_t h) : b(creebitmap(*ecran, l, h)) {
+    c->selectionne(b);
+    Garde blanche(creebrosse(blanc));
+    c->remplit({0, 0, l, h}, blanche);
+  }
+  Couleur px(std::int32_t x, std::int32_t y) const {
+    const internal::Pixels p = internal::pixelsde(b);
+    const std::uint32_t v = reinterpret_cast<const std::uint32_t*>(p.donnees + y * p.pas)[x];
+    return rvb(static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v));
+  }
+};
+
+// The one scene of the scale tests: a rectangle, lines across and down, a
+// diagonal and a digit.
+void scene(Contexte& c) {
+  Garde stylo(creestylo(1, bleuplat)), brosse(creebrosse(vertplat));
+  Garde fonte(creefonte(24, 0, 0, 700, false, "Arial"));
+  Objet s0 = c.selectionne(stylo), b0 = c.selectionne(brosse), f0 = c.selectionne(fonte);
+  c.rectangle(10, 10, 20, 20);
+  c.deplace(5, 30);
+  c.ligne(50, 30);
+  c.ligne(50, 45);
+  c.deplace(25, 5);
+  c.ligne(45, 25);
+  c.modefond(ModeFond::transparent);
+  c.couleurtexte(rougeplat);
+  c.ecrittexte(60, 5, "8", 1);
+  c.selectionne(s0);
+  c.selectionne(b0);
+  c.selectionne(f0);
+}
+
+TEST(Gdi, AtAScaleAUnitIsThatManyDevicePixelsDrawnAtTheirOwnResolution) {
+  Toile un(100, 50);
+  scene(*un.c);
+  const Echelle deux(2);
+  Tampon t(100, 50);
+  scene(*t.c);
+  // Twice the pixels along each side; the size stays in units.
+  EXPECT_EQ(tailledebitmap(t.b), (Dimension{100, 50}));
+  EXPECT_EQ(internal::pixelsde(t.b).pas, 100 * 2 * 4);
+  // Where the picture at scale 1 is flat, each unit's four pixels are that
+  // unit's colour: the outline, its inside and what is just outside it,
+  // the lines across and down and their neighbours.
+  const struct {
+    std::int32_t x, y;
+  } unites[] = {{10, 15}, {11, 15}, {15, 15}, {18, 15}, {19, 15}, {20, 15}, {9, 15},
+                {15, 10}, {15, 19}, {15, 20}, {15, 9},  {20, 30}, {20, 29}, {20, 31},
+                {50, 38}, {49, 38}, {51, 38}, {70, 40}};
+  for (const auto& u : unites) {
+    SCOPED_TRACE(testing::Message() << u.x << "," << u.y);
+    const Couleur attendu = un.px(u.x, u.y);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(t.px(2 * u.x + k % 2, 2 * u.y + k / 2), attendu);
+    EXPECT_EQ(lispixel(t.b, u.x, u.y), attendu);
+  }
+  // The digit and the diagonal are drawn at the device's pixels, not as
+  // the picture at scale 1 enlarged: about four times the coloured pixels,
+  // and units whose four pixels differ (an enlarged picture has none).
+  const auto colores = [](auto px, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) n += px(x, y) != blanc;
+    return n;
+  };
+  const auto mixtes = [&](int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) {
+        const Couleur c = t.px(2 * x, 2 * y);
+        n += t.px(2 * x + 1, 2 * y) != c || t.px(2 * x, 2 * y + 1) != c || t.px(2 * x + 1, 2 * y + 1) != c;
+      }
+    return n;
+  };
+  const int chiffre1 = colores([&](int x, int y) { return un.px(x, y); }, 55, 0, 100, 35);
+  const int chiffre2 = colores([&](int x, int y) { return t.px(x, y); }, 110, 0, 200, 70);
+  EXPECT_GT(chiffre1, 20);
+  EXPECT_GT(chiffre2, 3 * chiffre1);
+  EXPECT_LT(chiffre2, 5 * chiffre1);
+  EXPECT_GT(mixtes(55, 0, 100, 35), 10);
+  EXPECT_GT(mixtes(26, 6, 44, 24), 5);
+}
+
+TEST(Gdi, AtAScaleCopiesGoDevicePixelForDevicePixelAndPicturesAreEnlarged) {
+  const Couleur motif[4] = {rougeplat, vertplat, bleuplat, blanc};
+  Garde image(creebitmappixels(2, 2, motif));  // a picture: scale 1
+  auto ecran = creecontexteimage(4, 4);
+  auto m = creecontextememoire(*ecran);
+  m->selectionne(image);
+  const Echelle deux(2);
+  Tampon a(60, 40), b(60, 40);
+  scene(*a.c);
+  // The picture fills 20 x 20 units: 40 x 40 pixels, a quarter each colour.
+  ASSERT_TRUE(a.c->etire(0, 0, 20, 20, *m, 0, 0, 2, 2));
+  EXPECT_EQ(a.px(0, 0), rougeplat);
+  EXPECT_EQ(a.px(19, 19), rougeplat);
+  EXPECT_EQ(a.px(20, 19), vertplat);
+  EXPECT_EQ(a.px(39, 39), blanc);
+  EXPECT_EQ(a.px(19, 20), bleuplat);
+  // Between two buffers of the scale: every device pixel as it was, in
+  // place and moved by whole units.
+  ASSERT_TRUE(b.c->copiebloc(0, 0, 60, 40, *a.c, 0, 0));
+  ASSERT_TRUE(b.c->copiebloc(30, 20, 30, 20, *a.c, 0, 0));
+  int differents = 0;
+  for (int y = 0; y < 80; ++y)
+    for (int x = 0; x < 120; ++x)
+      differents += b.px(x, y) != (x >= 60 && y >= 40 ? a.px(x - 60, y - 40) : a.px(x, y));
+  EXPECT_EQ(differents, 0);
 }
 
 }  // namespace

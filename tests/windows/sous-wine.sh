@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs a command under a private X server (Xvfb, a free display chosen by
-# the server) with a throwaway Wine prefix made first, then stops both and
-# removes the prefix, whatever the command's outcome: the command's status.
-# Usage: tests/windows/sous-wine.sh COMMAND...
+# the server; its screen TAVLO_ECRAN pixels, 1280x1024 unless set) with a
+# throwaway Wine prefix made first, then stops both and removes the prefix,
+# whatever the command's outcome: the command's status.
+# Usage: [TAVLO_ECRAN=WxH] tests/windows/sous-wine.sh COMMAND...
 set -euo pipefail
 
 wine64=$(command -v wine64 || echo /usr/lib/wine/wine64)
@@ -19,7 +20,7 @@ fin() {
 }
 trap fin EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dossier/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 "${TAVLO_ECRAN:-1280x1024}x24" -nolisten tcp 3>"$dossier/display" 2>/dev/null &
 xvfb=$!
 for _ in $(seq 100); do [ -s "$dossier/display" ] && break; sleep 0.1; done
 [ -s "$dossier/display" ] || { echo "Xvfb did not start" >&2; exit 1; }

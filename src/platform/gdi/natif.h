@@ -1,6 +1,7 @@
 // Internal to the GDI backend: what it keeps for each drawing object, one GDI
 // object (pen, brush, font or DIB section) deleted with it unless it is one
-// of the system's stock objects, and a bitmap's pixels.
+// of the system's stock objects, and a bitmap's pixels. A pen or a font
+// drawn at a scale has a second GDI object, that many times wider or higher.
 #pragma once
 
 #include <windows.h>
@@ -48,6 +49,8 @@ private:
 struct ObjetNatif {
   ObjetGdi gdi;                   // the GDI pen, brush, font or DIB section
   unsigned char* bits = nullptr;  // the DIB section's pixels, rows from the top
+  ObjetGdi agrandi;               // a pen or font at echelleagrandi device pixels a unit
+  std::int32_t echelleagrandi = 0;
 };
 
 ObjetNatif& natif(Objet o);  // made on first use

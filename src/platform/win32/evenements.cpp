@@ -1,7 +1,8 @@
 // The window procedure: Win32's messages turned into the game's Message and
-// handed to the window's Procedure. WM_PAINT paints the window's image (a
-// drawing context kept per window) through Msg::peint, then copies its
-// pixels to the screen with SetDIBitsToDevice.
+// handed to the window's Procedure, the pointer's place in units. WM_PAINT
+// paints the window's image (a drawing context kept per window, at the
+// screen's scale) through Msg::peint, then copies its pixels to the screen
+// with SetDIBitsToDevice.
 #include "platform/win32/internal/etat.h"
 
 #include "platform/internal/objet.h"
@@ -15,9 +16,21 @@ namespace {
 
 Message souris(Msg msg, LPARAM lp) {
   Message m{msg};
-  m.x = static_cast<short>(LOWORD(lp));
-  m.y = static_cast<short>(HIWORD(lp));
+  const LONG e = echelleecran();
+  m.x = enunites(static_cast<short>(LOWORD(lp)), e);
+  m.y = enunites(static_cast<short>(HIWORD(lp)), e);
   return m;
+}
+
+// A context over an image of l x h units at the screen's scale, as
+// creecontexteimage makes one at scale 1.
+std::unique_ptr<Contexte> imageecran(std::int32_t l, std::int32_t h, std::int32_t e) {
+  Objet ecran = nouveaubitmap(l, h);
+  if (!ecran) return nullptr;
+  ecran->echelle = e;
+  auto c = contexteecran(ecran);
+  detruitobjet(ecran);  // the context's own now: it goes with the context
+  return c;
 }
 
 // The pointer is over the window or one of its controls (a disabled control
@@ -46,11 +59,13 @@ void peint(Fen f, Fenetre& w) {
   HDC dc = BeginPaint(w.hwnd, &ps);
   RECT rc;
   GetClientRect(w.hwnd, &rc);
-  const int l = rc.right, h = rc.bottom;
+  // The image covers the client area in whole units.
+  const int e = echelleecran();
+  const int l = enunitesplus(rc.right, e), h = enunitesplus(rc.bottom, e);
   if (l > 0 && h > 0) {
     if (!w.image || w.image->capacite(Capacite::largeur) != l ||
-        w.image->capacite(Capacite::hauteur) != h)
-      w.image = creecontexteimage(l, h);
+        w.image->capacite(Capacite::hauteur) != h || bitmapde(*w.image)->echelle != e)
+      w.image = imageecran(l, h, e);
     if (w.image) {
       Message m{Msg::peint};
       m.contexte = w.image.get();
@@ -61,13 +76,14 @@ void peint(Fen f, Fenetre& w) {
         const internal::Pixels px = internal::pixelsde(b);
         BITMAPINFO info{};
         info.bmiHeader.biSize = sizeof info.bmiHeader;
-        info.bmiHeader.biWidth = l;
-        info.bmiHeader.biHeight = -h;
+        info.bmiHeader.biWidth = l * e;
+        info.bmiHeader.biHeight = -h * e;
         info.bmiHeader.biPlanes = 1;
         info.bmiHeader.biBitCount = 32;
         info.bmiHeader.biCompression = BI_RGB;
         if (px.donnees != nullptr)
-          SetDIBitsToDevice(dc, 0, 0, l, h, 0, 0, 0, h, px.donnees, &info, DIB_RGB_COLORS);
+          SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(l * e), static_cast<DWORD>(h * e), 0, 0, 0,
+                            static_cast<UINT>(h * e), px.donnees, &info, DIB_RGB_COLORS);
       }
     }
   }
@@ -116,8 +132,9 @@ LRESULT CALLBACK procedure(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         GetCursorPos(&p);
         ScreenToClient(hwnd, &p);
         Message m{Msg::curseur};
-        m.x = p.x;
-        m.y = p.y;
+        const LONG e = echelleecran();
+        m.x = enunites(p.x, e);
+        m.y = enunites(p.y, e);
         etat->envoie(f, m);
         if (etat->courant != nullptr) SetCursor(etat->courant);
         return TRUE;
