@@ -100,7 +100,7 @@ protected:
   std::string id() const { return std::to_string(principale_); }
   // Where the main window is on screen, within a few tries while the window
   // manager settles it: "+X+Y" of xwininfo's geometry.
-  bool estA(int x, int y, std::chrono::milliseconds delai = 5s) const {
+  bool estA(int x, int y, std::chrono::milliseconds delai = 30s) const {
     const std::string attendu = "+" + std::to_string(x) + "+" + std::to_string(y) + "\n";
     const auto fin = tavlotest::Horloge::now() + delai;
     do {
@@ -128,7 +128,7 @@ protected:
   // Whether the box lies over the main window: it covers the main window's
   // centre, within a few tries while the window manager places it.
   bool surlejeu(unsigned long boite) const {
-    const auto fin = tavlotest::Horloge::now() + 5s;
+    const auto fin = tavlotest::Horloge::now() + 30s;
     do {
       const std::array<int, 4> j = surecran(id()), b = surecran(std::to_string(boite));
       const int cx = j[0] + j[2] / 2, cy = j[1] + j[3] / 2;
@@ -188,7 +188,7 @@ protected:
 
   // The open message boxes of the game (their caption is the game's title
   // too), waiting up to the delay for at least one.
-  std::vector<unsigned long> boites(std::chrono::milliseconds delai = 10s) const {
+  std::vector<unsigned long> boites(std::chrono::milliseconds delai = 30s) const {
     const auto fin = tavlotest::Horloge::now() + delai;
     std::vector<unsigned long> r;
     do {
@@ -207,7 +207,7 @@ protected:
     const std::string w = std::to_string(b.front());
     x("xdotool windowactivate --sync " + w + " key " + touches);
     // Gone once answered.
-    const auto fin = tavlotest::Horloge::now() + 5s;
+    const auto fin = tavlotest::Horloge::now() + 30s;
     while (x("xwininfo -id " + w).sortie.find("IsViewable") != std::string::npos && tavlotest::Horloge::now() < fin)
       std::this_thread::sleep_for(50ms);
     return true;
@@ -252,7 +252,7 @@ protected:
     int encre = -1;
     bool entiere = false;
   };
-  Bulle bulle(Point p, std::chrono::milliseconds delai = 5s) const {
+  Bulle bulle(Point p, std::chrono::milliseconds delai = 30s) const {
     const int gauche = p.x + 25, haut = p.y;  // the popup; its label at (1, 1), 18 high
     if (!montre({gauche + 10, haut + 9}, BULLE, delai)) return {};
     Capture c(capture());
@@ -742,15 +742,22 @@ TEST_F(Jeu, ASecondStartBringsTheRunningGameForwardAndLeavesItsSettingsAlone) {
   ASSERT_FALSE(avant.empty());
   const std::filesystem::path fichier = partie() / (TITRE + ".TXT");
   const auto date = std::filesystem::last_write_time(fichier);
+  // Minimised once the window is unmapped (xdotool's --sync may return
+  // before the X server has done it on a busy machine).
   x("xdotool windowminimize --sync " + id());
+  for (const auto fin = tavlotest::Horloge::now() + 30s;
+       x_("xwininfo -id " + id()).find("IsUnMapped") == std::string::npos && tavlotest::Horloge::now() < fin;)
+    std::this_thread::sleep_for(50ms);
   ASSERT_NE(x_("xwininfo -id " + id()).find("IsUnMapped"), std::string::npos);
 
   Programme deux = demarrejeu();
   EXPECT_EQ(deux.termine(20s), 0) << deux.erreurs();
   EXPECT_FALSE(deux.attends("premiere-peinture", 0ms));
   // The first game is back on screen, in front, the only one there.
-  const auto fin = tavlotest::Horloge::now() + 5s;
-  while (x_("xwininfo -id " + id()).find("IsViewable") == std::string::npos && tavlotest::Horloge::now() < fin)
+  const auto fin = tavlotest::Horloge::now() + 30s;
+  while ((x_("xwininfo -id " + id()).find("IsViewable") == std::string::npos ||
+          x_("xdotool getactivewindow") != id() + "\n") &&
+         tavlotest::Horloge::now() < fin)
     std::this_thread::sleep_for(100ms);
   EXPECT_NE(x_("xwininfo -id " + id()).find("IsViewable"), std::string::npos);
   EXPECT_EQ(x_("xdotool getactivewindow"), id() + "\n");
@@ -852,7 +859,7 @@ TEST_F(Jeu, ALargeGridFollowsTheWindowManagersMovesAndTheDraggingPointer) {
   ASSERT_NE(de.x, 0);
   const Capture avant(capture());
   const auto suit = [&](Point ici) {
-    const auto fin = tavlotest::Horloge::now() + 5s;
+    const auto fin = tavlotest::Horloge::now() + 30s;
     do {
       const Capture c(capture());
       bool pareil = true;
@@ -960,7 +967,7 @@ TEST_F(Jeu, ANewGridFromItsCodeByKeyboardPlaysWithAHintAndComesBackAfterARestart
     x("xdotool windowactivate --sync " + w + " key alt+c");
     x("xdotool type --delay 20 '" + code + "'");
     x("xdotool key alt+n End Return");
-    const auto parti = tavlotest::Horloge::now() + 10s;
+    const auto parti = tavlotest::Horloge::now() + 30s;
     while (x("xwininfo -id " + w).sortie.find("IsViewable") != std::string::npos && tavlotest::Horloge::now() < parti)
       std::this_thread::sleep_for(50ms);
     // Saved with S (Return: Oui), it is in the file with its code and level.

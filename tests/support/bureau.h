@@ -247,7 +247,7 @@ protected:
     affichage_ = ":" + numero;
     openbox_ = demarre({"openbox", "--sm-disable"}, env(), -1, -1, chemin("openbox.log"));
     // Ready once it announces itself on the root window.
-    const auto fin = Horloge::now() + 10s;
+    const auto fin = Horloge::now() + 30s;
     while (x("xprop -root _NET_SUPPORTING_WM_CHECK").sortie.find("window id") == std::string::npos) {
       ASSERT_LT(Horloge::now(), fin) << "openbox did not start";
       std::this_thread::sleep_for(20ms);
